@@ -1,0 +1,40 @@
+// Capacity constants, the position and sighting records, the fixed-size tables and the distance measure.
+#ifndef FELADAT_MEGFIGYELES_H
+#define FELADAT_MEGFIGYELES_H
+
+const int MaxN = 100;   // sightings in one data set, indexed from 1
+const int MaxT = 10;    // declared limit of the distance threshold; nothing enforces it
+const int MaxH = 100;   // declared limit of the period length; nothing enforces it
+const int MaxNap = 365; // last day of the year, days indexed from 1
+const int MaxM = 100;   // greatest bird identifier, birds indexed from 1
+
+struct KoordinataT {
+  int No; // north, a plain linear axis
+  int Ea; // east, circular with a period of 360
+};
+
+// Distances are 64-bit because two int positions can lie farther apart than an int can hold.
+struct LegtavolabbT {
+  long long tav; // -1 until the pairwise scan finds a partner
+  int melyik;    // index of the partner, meaningful once tav >= 0
+};
+
+struct MegfigyelesT {
+  int nap;
+  KoordinataT koordinata;
+  int madar;
+  LegtavolabbT legtavolabb;
+  long long kozponttolTavolsag;
+};
+
+// Indexed tables leave element 0 unused by valid data; list tables fill from element 0 with a count beside them.
+using MegfigyelesekTomb = MegfigyelesT[MaxN + 1];
+using KozeliTomb = int[MaxN + 1];
+using MadarakTomb = int[MaxM + 1];
+using NapTomb = int[MaxNap + 1];
+
+// North difference plus the shorter way round the east circle: symmetric, 0 for equal positions, never negative
+// for any two int positions (east values are compared modulo 360).
+long long tav(KoordinataT h1, KoordinataT h2);
+
+#endif

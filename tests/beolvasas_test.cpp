@@ -1,0 +1,108 @@
+// Tests of token reading: what counts as an integer, the allowed ranges, and where a refusal points.
+#include "beolvasas.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct OlvasasEsetT {
+  const char* nev;
+  std::string bemenet;
+  int also;
+  int felso;
+  int vart;            // the value read, when hibaSor is empty
+  std::string hibaSor; // the refusal, without its newline
+};
+
+TEST(ErtekOlvasasa, TableOfCases) {
+  const std::string h = "feladat: -:";
+  const OlvasasEsetT esetek[] = {
+      {"Plain", "42", 0, 365, 42, ""},
+      {"PlusSign", "+5", 0, 365, 5, ""},
+      {"NegativeZero", "-0", 0, 365, 0, ""},
+      {"LeadingZeros", "007", 0, 365, 7, ""},
+      {"ManyLeadingZeros", "00000000000000000000000000000000000000001", 0, 365, 1, ""},
+      {"EveryWhitespace", " \t\r\n\v\f12", 0, 365, 12, ""},
+      {"IntMin", "-2147483648", INT_MIN, INT_MAX, INT_MIN, ""},
+      {"IntMax", "2147483647", INT_MIN, INT_MAX, INT_MAX, ""},
+      {"RangeEnds", "365", 0, 365, 365, ""},
+      {"PastIntMax", "2147483648", INT_MIN, INT_MAX, 0,
+       h + "1:1: day of sighting 3 is 2147483648, expected -2147483648 to 2147483647"},
+      {"PastIntMin", "-2147483649", INT_MIN, INT_MAX, 0,
+       h + "1:1: day of sighting 3 is -2147483649, expected -2147483648 to 2147483647"},
+      {"HugeNumberQuotedInPart", "1234567890123456789012345678901234567890", INT_MIN, INT_MAX, 0,
+       h + "1:1: day of sighting 3 is 12345678901234567890123456789012..., expected -2147483648 to 2147483647"},
+      {"BelowRange", "-1", 0, 365, 0, h + "1:1: day of sighting 3 is -1, expected 0 to 365"},
+      {"AboveRange", "366", 0, 365, 0, h + "1:1: day of sighting 3 is 366, expected 0 to 365"},
+      {"Suffix", "5abc", 0, 365, 0, h + "1:1: day of sighting 3 is \"5abc\", expected a decimal integer"},
+      {"Decimal", "1.5", 0, 365, 0, h + "1:1: day of sighting 3 is \"1.5\", expected a decimal integer"},
+      {"Hex", "0x10", 0, 365, 0, h + "1:1: day of sighting 3 is \"0x10\", expected a decimal integer"},
+      {"TwoSigns", "+-5", 0, 365, 0, h + "1:1: day of sighting 3 is \"+-5\", expected a decimal integer"},
+      {"LoneSign", "-", 0, 365, 0, h + "1:1: day of sighting 3 is \"-\", expected a decimal integer"},
+      {"SignAfterDigits", "5-", 0, 365, 0, h + "1:1: day of sighting 3 is \"5-\", expected a decimal integer"},
+      {"UnprintableBytes", std::string("\x01\"\\\xff\0x", 6), 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"\\x01\\x22\\x5c\\xff\\x00x\", expected a decimal integer"},
+      {"Empty", "", 0, 365, 0, h + "1:1: day of sighting 3 is missing: the input ends"},
+      {"WhitespaceOnly", "  \n  ", 0, 365, 0, h + "2:3: day of sighting 3 is missing: the input ends"},
+      {"PositionAfterLines", "\n\n  \t7x", 0, 365, 0,
+       h + "3:4: day of sighting 3 is \"7x\", expected a decimal integer"},
+      {"CrlfLines", "\r\n\r\nx", 0, 365, 0, h + "3:1: day of sighting 3 is \"x\", expected a decimal integer"},
+      {"LoneCrStaysOnLine", "\r\rx", 0, 365, 0, h + "1:3: day of sighting 3 is \"x\", expected a decimal integer"},
+  };
+  for (const OlvasasEsetT& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    std::istringstream be(eset.bemenet);
+    std::ostringstream hiba;
+    OlvasoT olvaso = olvasoKezdete(be, hiba);
+    int ertek = -7;
+    const bool sikerult = ertekOlvasasa(olvaso, "day", 3, eset.also, eset.felso, ertek);
+    if (eset.hibaSor.empty()) {
+      EXPECT_TRUE(sikerult);
+      EXPECT_EQ(ertek, eset.vart);
+      EXPECT_EQ(hiba.str(), "");
+    } else {
+      EXPECT_FALSE(sikerult);
+      EXPECT_EQ(ertek, -7);
+      EXPECT_EQ(hiba.str(), eset.hibaSor + "\n");
+    }
+  }
+}
+
+TEST(ErtekOlvasasa, LaterTokenPosition) {
+  std::istringstream be("12  34\n 5x");
+  std::ostringstream hiba;
+  OlvasoT olvaso = olvasoKezdete(be, hiba);
+  int ertek = 0;
+  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+  EXPECT_EQ(ertek, 12);
+  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 2, 0, 365, ertek));
+  EXPECT_EQ(ertek, 34);
+  EXPECT_FALSE(ertekOlvasasa(olvaso, "bird", 2, 0, 100, ertek));
+  EXPECT_EQ(hiba.str(), "feladat: -:2:2: bird of sighting 2 is \"5x\", expected a decimal integer\n");
+}
+
+TEST(ErtekOlvasasa, HeaderValueHasNoSightingNumber) {
+  std::istringstream be("-3");
+  std::ostringstream hiba;
+  OlvasoT olvaso = olvasoKezdete(be, hiba);
+  int ertek = 0;
+  EXPECT_FALSE(ertekOlvasasa(olvaso, "number of sightings", 0, 0, 100, ertek));
+  EXPECT_EQ(hiba.str(), "feladat: -:1:1: number of sightings is -3, expected 0 to 100\n");
+}
+
+TEST(ErtekOlvasasa, LeavesWhatFollowsTheTokenUnread) {
+  std::istringstream be("5 rest");
+  std::ostringstream hiba;
+  OlvasoT olvaso = olvasoKezdete(be, hiba);
+  int ertek = 0;
+  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+  std::string maradek;
+  std::getline(be, maradek);
+  EXPECT_EQ(maradek, " rest");
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// Tests of a whole run in one process: what it leaves unread and how it answers a failing report stream.
+#include "futas.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+namespace {
+
+const char* const Pelda = "7 10 3 47 19 152 47 20 5 152 47 20 7 200 50 350 5 201 40 10 9 10 47 19 5 242 47 15 3 "
+                          "150 47 19 3";
+
+// Takes the first elfogad bytes, then fails every write with errno set to hibaKod (0: leaves errno alone).
+class HibasKimenetT : public std::streambuf {
+public:
+  HibasKimenetT(std::streamsize elfogad, int hibaKod) : elfogad_(elfogad), hibaKod_(hibaKod) {}
+
+protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    const char betu = traits_type::to_char_type(c);
+    return xsputn(&betu, 1) == 1 ? c : traits_type::eof();
+  }
+
+  std::streamsize xsputn(const char*, std::streamsize db) override {
+    if (db <= elfogad_) {
+      elfogad_ -= db;
+      return db;
+    }
+    if (hibaKod_ != 0) {
+      errno = hibaKod_;
+    }
+    return 0;
+  }
+
+private:
+  std::streamsize elfogad_;
+  int hibaKod_;
+};
+
+struct IrasiHibaEsetT {
+  const char* nev;
+  std::streamsize elfogad;
+  int hibaKod;
+  int jelentettKod;
+};
+
+TEST(Futtat, FailedReportIsNotSuccess) {
+  const IrasiHibaEsetT esetek[] = {
+      {"FirstLineFails", 0, ENOSPC, ENOSPC},
+      {"FailsMidReport", 10, EPIPE, EPIPE},
+      {"FailsWithoutSystemError", 4, 0, EIO},
+  };
+  for (const IrasiHibaEsetT& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    std::istringstream be(Pelda);
+    HibasKimenetT puffer(eset.elfogad, eset.hibaKod);
+    std::ostream ki(&puffer);
+    std::ostringstream hiba;
+    errno = 0;
+    EXPECT_EQ(futtat(be, ki, hiba), 2);
+    EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(eset.jelentettKod) + "\n");
+  }
+}
+
+TEST(Futtat, ReportAndNothingReadPastLastSighting) {
+  std::istringstream be(std::string(Pelda) + " not read");
+  std::ostringstream ki;
+  std::ostringstream hiba;
+  EXPECT_EQ(futtat(be, ki, hiba), 0);
+  EXPECT_EQ(ki.str(), "#\n47 20\n#\n3 1 2 6\n#\n150\n#\n47 20 50 350\n#\n4 3 5 7 9\n");
+  EXPECT_EQ(hiba.str(), "");
+  std::string maradek;
+  std::getline(be, maradek);
+  EXPECT_EQ(maradek, " not read");
+}
+
+TEST(Futtat, RefusalWritesNoReport) {
+  std::istringstream be("2 1 1 0 0 5 0 0 1 5 0 0 x");
+  std::ostringstream ki;
+  std::ostringstream hiba;
+  EXPECT_EQ(futtat(be, ki, hiba), 1);
+  EXPECT_EQ(ki.str(), "");
+  EXPECT_EQ(hiba.str(), "feladat: -:1:25: bird of sighting 2 is \"x\", expected a decimal integer\n");
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// Tests of the day, period and bird tallies and of the two selections made from them.
+#include "szamlalas.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <initializer_list>
+
+namespace {
+
+const KoordinataT Kozpont{0, 0};
+
+MegfigyelesT megfigyeles(int nap, int No, int madar) { return MegfigyelesT{nap, {No, 0}, madar, {-1, 0}, 0}; }
+
+// Counts the given days, in order, each as a sighting of bird 1 at the centre.
+void napokSzamlalasa(SzamlalokT& szamlalok, std::initializer_list<int> napok, int H) {
+  int i = 0;
+  for (const int nap : napok) {
+    MegfigyelesT m = megfigyeles(nap, 0, 1);
+    ++i;
+    megfigyelesSzamlalasa(szamlalok, m, i, Kozpont, 10, H);
+  }
+}
+
+struct NyariEsetT {
+  const char* nev;
+  int nap;
+  int No;
+  int T;
+  bool listazva;
+};
+
+TEST(MegfigyelesSzamlalasa, SummerNearCentre) {
+  const NyariEsetT esetek[] = {
+      {"DayBeforeSummer", 150, 0, 10, false},
+      {"FirstSummerDay", 151, 0, 10, true},
+      {"LastSummerDay", 242, 0, 10, true},
+      {"DayAfterSummer", 243, 0, 10, false},
+      {"JustInsideThreshold", 200, 9, 10, true},
+      {"DistanceEqualToThreshold", 200, 10, 10, false},
+      {"ZeroThreshold", 200, 0, 0, false},
+      {"LowestThreshold", 200, 0, INT_MIN, false},
+      {"DistancePastIntRange", 200, INT_MIN, INT_MAX, false},
+      {"DayZero", 0, 0, 10, false},
+  };
+  for (const NyariEsetT& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    SzamlalokT szamlalok;
+    szamlalokTorlese(szamlalok);
+    MegfigyelesT m = megfigyeles(eset.nap, eset.No, 1);
+    megfigyelesSzamlalasa(szamlalok, m, 4, Kozpont, eset.T, 1);
+    EXPECT_EQ(m.kozponttolTavolsag, eset.No < 0 ? -static_cast<long long>(eset.No) : eset.No);
+    ASSERT_EQ(szamlalok.nyariKozeliDb, eset.listazva ? 1 : 0);
+    if (eset.listazva) {
+      EXPECT_EQ(szamlalok.nyariKozeli[0], 4);
+    }
+  }
+}
+
+TEST(MegfigyelesSzamlalasa, SummerListKeepsInputOrder) {
+  SzamlalokT szamlalok;
+  szamlalokTorlese(szamlalok);
+  const MegfigyelesT sorrend[] = {megfigyeles(160, 1, 1), megfigyeles(100, 0, 1), megfigyeles(240, 50, 1),
+                                  megfigyeles(152, 2, 1)};
+  for (int i = 1; i <= 4; ++i) {
+    MegfigyelesT m = sorrend[i - 1];
+    megfigyelesSzamlalasa(szamlalok, m, i, Kozpont, 10, 1);
+  }
+  ASSERT_EQ(szamlalok.nyariKozeliDb, 2);
+  EXPECT_EQ(szamlalok.nyariKozeli[0], 1);
+  EXPECT_EQ(szamlalok.nyariKozeli[1], 4);
+}
+
+struct IdoszakEsetT {
+  const char* nev;
+  int nap;
+  int H;
+  int elso; // first start day counted; none when elso > utolso
+  int utolso;
+};
+
+TEST(MegfigyelesSzamlalasa, PeriodTally) {
+  const IdoszakEsetT esetek[] = {
+      {"OneDayPeriod", 5, 1, 5, 5},
+      {"YearEnd", 365, 3, 363, 365},
+      {"StopsAtDayOne", 2, 3, 1, 2},
+      {"WholeYear", 365, INT_MAX, 1, 365},
+      {"ZeroLength", 100, 0, 1, 0},
+      {"NegativeLength", 100, -5, 1, 0},
+      {"LowestLength", 100, INT_MIN, 1, 0},
+      {"DayZeroJoinsNoPeriod", 0, 10, 1, 0},
+  };
+  for (const IdoszakEsetT& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    SzamlalokT szamlalok;
+    szamlalokTorlese(szamlalok);
+    napokSzamlalasa(szamlalok, {eset.nap}, eset.H);
+    EXPECT_EQ(szamlalok.napok[eset.nap], 1);
+    for (int s = 0; s <= MaxNap; ++s) {
+      EXPECT_EQ(szamlalok.napokDb[s], s >= eset.elso && s <= eset.utolso ? 1 : 0) << "start day " << s;
+    }
+  }
+}
+
+TEST(MegfigyelesSzamlalasa, BirdTallyIncludesBirdZero) {
+  SzamlalokT szamlalok;
+  szamlalokTorlese(szamlalok);
+  const int madarak[] = {0, 100, 0, 5};
+  for (int i = 1; i <= 4; ++i) {
+    MegfigyelesT m = megfigyeles(1, 0, madarak[i - 1]);
+    megfigyelesSzamlalasa(szamlalok, m, i, Kozpont, 10, 1);
+  }
+  EXPECT_EQ(szamlalok.madarak[0], 2);
+  EXPECT_EQ(szamlalok.madarak[5], 1);
+  EXPECT_EQ(szamlalok.madarak[100], 1);
+}
+
+TEST(SzamlalokTorlese, StartsFromZero) {
+  SzamlalokT szamlalok;
+  szamlalokTorlese(szamlalok);
+  napokSzamlalasa(szamlalok, {160, 160, 0}, 5);
+  szamlalokTorlese(szamlalok);
+  EXPECT_EQ(szamlalok.napok[160], 0);
+  EXPECT_EQ(szamlalok.napokDb[156], 0);
+  EXPECT_EQ(szamlalok.madarak[1], 0);
+  EXPECT_EQ(szamlalok.nyariKozeliDb, 0);
+  EXPECT_EQ(szamlalok.feleDb, 0);
+}
+
+struct LegforgalmasabbEsetT {
+  const char* nev;
+  std::initializer_list<int> napok;
+  int H;
+  int vart;
+};
+
+TEST(LegforgalmasabbIdoszak, TableOfCases) {
+  const LegforgalmasabbEsetT esetek[] = {
+      {"NoSightings", {}, 3, 1},
+      {"WorkedExample", {152, 152, 200, 201, 10, 242, 150}, 3, 150},
+      {"LaterDayOnlyTiesDayOne", {10, 20}, 30, 1},
+      {"LaterDayBeatsDayOne", {40, 45}, 10, 40},
+      {"DayOneWinsWithoutSightingOfItsOwn", {2, 3}, 3, 1},
+      {"TieKeepsEarlierDay", {9, 5}, 1, 5},
+      {"StartDayNeedsSightingOfItsOwn", {365, 365, 100}, 3, 365},
+      {"NoPeriodsWhenLengthNotPositive", {40, 40, 45}, 0, 1},
+      {"DayZeroIgnored", {0, 0, 0, 7}, 1, 7},
+  };
+  for (const LegforgalmasabbEsetT& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    SzamlalokT szamlalok;
+    szamlalokTorlese(szamlalok);
+    napokSzamlalasa(szamlalok, eset.napok, eset.H);
+    EXPECT_EQ(legforgalmasabbIdoszak(szamlalok), eset.vart);
+    EXPECT_EQ(szamlalok.maxIdoszamKezdete, eset.vart);
+  }
+}
+
+TEST(KulonbozoMadarak, AscendingWithoutBirdZero) {
+  SzamlalokT szamlalok;
+  szamlalokTorlese(szamlalok);
+  const int madarak[] = {7, 0, 3, 7, 100, 1};
+  for (int i = 1; i <= 6; ++i) {
+    MegfigyelesT m = megfigyeles(1, 0, madarak[i - 1]);
+    megfigyelesSzamlalasa(szamlalok, m, i, Kozpont, 10, 1);
+  }
+  kulonbozoMadarak(szamlalok);
+  ASSERT_EQ(szamlalok.feleDb, 4);
+  EXPECT_EQ(szamlalok.madarakSzurt[0], 1);
+  EXPECT_EQ(szamlalok.madarakSzurt[1], 3);
+  EXPECT_EQ(szamlalok.madarakSzurt[2], 7);
+  EXPECT_EQ(szamlalok.madarakSzurt[3], 100);
+}
+
+TEST(KulonbozoMadarak, NoneSeen) {
+  SzamlalokT szamlalok;
+  szamlalokTorlese(szamlalok);
+  kulonbozoMadarak(szamlalok);
+  EXPECT_EQ(szamlalok.feleDb, 0);
+}
+
+} // namespace
