@@ -30,8 +30,8 @@ void lep(OlvasoT& olvaso, int c) {
 struct TokenT {
   long long sor;
   long long oszlop;
-  bool van;        // false at the end of input
-  bool egesz;      // an optional sign and at least one digit, nothing else
+  bool van;   // false at the end of input
+  bool egesz; // an optional sign and at least one digit, nothing else
   bool negativ;
   long long nagysag; // absolute value, capped just past the int range so that it cannot overflow
   char szoveg[MaxIdezett];

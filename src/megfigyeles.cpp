@@ -4,9 +4,7 @@
 namespace {
 
 // In 64 bits, since the difference of two ints can pass the int range.
-long long kulonbseg(int a, int b) {
-  return a > b ? static_cast<long long>(a) - b : static_cast<long long>(b) - a;
-}
+long long kulonbseg(int a, int b) { return a > b ? static_cast<long long>(a) - b : static_cast<long long>(b) - a; }
 
 } // namespace
 

@@ -5,9 +5,9 @@
 #include "megfigyeles.h"
 
 struct SzamlalokT {
-  NapTomb napok;         // sightings per day
-  NapTomb napokDb;       // sightings in the H-day period starting on each day
-  MadarakTomb madarak;   // sightings per bird
+  NapTomb napok;          // sightings per day
+  NapTomb napokDb;        // sightings in the H-day period starting on each day
+  MadarakTomb madarak;    // sightings per bird
   KozeliTomb nyariKozeli; // indices of summer sightings near the centre, in input order
   int nyariKozeliDb;
   int maxIdoszamKezdete;

@@ -82,13 +82,37 @@ TEST(Futtat, ReportAndNothingReadPastLastSighting) {
   EXPECT_EQ(maradek, " not read");
 }
 
-TEST(Futtat, RefusalWritesNoReport) {
-  std::istringstream be("2 1 1 0 0 5 0 0 1 5 0 0 x");
-  std::ostringstream ki;
-  std::ostringstream hiba;
-  EXPECT_EQ(futtat(be, ki, hiba), 1);
-  EXPECT_EQ(ki.str(), "");
-  EXPECT_EQ(hiba.str(), "feladat: -:1:25: bird of sighting 2 is \"x\", expected a decimal integer\n");
+TEST(Futtat, RefusalNamesTheValueAndWritesNoReport) {
+  const char* const nevek[] = {"number of sightings",
+                               "distance threshold",
+                               "period length",
+                               "north coordinate of the centre",
+                               "east coordinate of the centre",
+                               "day of sighting 1",
+                               "north coordinate of sighting 1",
+                               "east coordinate of sighting 1",
+                               "bird of sighting 1",
+                               "day of sighting 2",
+                               "north coordinate of sighting 2",
+                               "east coordinate of sighting 2",
+                               "bird of sighting 2"};
+  const int db = static_cast<int>(sizeof nevek / sizeof nevek[0]);
+  for (int rossz = 0; rossz < db; ++rossz) {
+    SCOPED_TRACE(nevek[rossz]);
+    // Two sightings of one-character values, "2 1 1 ...", with value number rossz made "x".
+    std::string bemenet;
+    for (int k = 0; k < db; ++k) {
+      bemenet += k == rossz ? "x" : k == 0 ? "2" : "1";
+      bemenet += ' ';
+    }
+    std::istringstream be(bemenet);
+    std::ostringstream ki;
+    std::ostringstream hiba;
+    EXPECT_EQ(futtat(be, ki, hiba), 1);
+    EXPECT_EQ(ki.str(), "");
+    EXPECT_EQ(hiba.str(), "feladat: -:1:" + std::to_string(2 * rossz + 1) + ": " + nevek[rossz] +
+                              " is \"x\", expected a decimal integer\n");
+  }
 }
 
 } // namespace

@@ -34,6 +34,7 @@ struct ParEsetT {
 };
 
 TEST(ParosVizsgalat, TableOfCases) {
+  // clang-format off
   const ParEsetT esetek[] = {
       {"NoRepeat", {{1, 0, 0, 1}, {2, 0, 5, 1}, {3, 1, 0, 1}}, 0, 2, 3},
       {"SamePositionOtherDay", {{1, 4, 4, 1}, {2, 4, 4, 1}}, 0, 1, 2},
@@ -49,6 +50,7 @@ TEST(ParosVizsgalat, TableOfCases) {
       {"LaterSightingFarther", {{1, 0, 0, 1}, {2, 5, 0, 1}, {3, -10, 0, 1}}, 0, 2, 3},
       {"ShortWayRound", {{1, 0, 10, 1}, {2, 0, 350, 1}, {3, 30, 10, 1}}, 0, 2, 3},
   };
+  // clang-format on
   for (const ParEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     MegfigyelesekTomb megfigyelesek{};

@@ -80,6 +80,7 @@ struct IdoszakEsetT {
 };
 
 TEST(MegfigyelesSzamlalasa, PeriodTally) {
+  // clang-format off
   const IdoszakEsetT esetek[] = {
       {"OneDayPeriod", 5, 1, 5, 5},
       {"YearEnd", 365, 3, 363, 365},
@@ -90,6 +91,7 @@ TEST(MegfigyelesSzamlalasa, PeriodTally) {
       {"LowestLength", 100, INT_MIN, 1, 0},
       {"DayZeroJoinsNoPeriod", 0, 10, 1, 0},
   };
+  // clang-format on
   for (const IdoszakEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     SzamlalokT szamlalok;
