@@ -9,6 +9,14 @@
 
 namespace {
 
+// A reader over a fixed input, with the refusals it writes.
+struct OlvasasT {
+  explicit OlvasasT(const std::string& bemenet) : be(bemenet), olvaso(olvasoKezdete(be, hiba)) {}
+  std::istringstream be;
+  std::ostringstream hiba;
+  OlvasoT olvaso;
+};
+
 struct OlvasasEsetT {
   const char* nev;
   std::string bemenet;
@@ -55,53 +63,45 @@ TEST(ErtekOlvasasa, TableOfCases) {
   };
   for (const OlvasasEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
-    std::istringstream be(eset.bemenet);
-    std::ostringstream hiba;
-    OlvasoT olvaso = olvasoKezdete(be, hiba);
+    OlvasasT olvasas(eset.bemenet);
     int ertek = -7;
-    const bool sikerult = ertekOlvasasa(olvaso, "day", 3, eset.also, eset.felso, ertek);
+    const bool sikerult = ertekOlvasasa(olvasas.olvaso, "day", 3, eset.also, eset.felso, ertek);
     if (eset.hibaSor.empty()) {
       EXPECT_TRUE(sikerult);
       EXPECT_EQ(ertek, eset.vart);
-      EXPECT_EQ(hiba.str(), "");
+      EXPECT_EQ(olvasas.hiba.str(), "");
     } else {
       EXPECT_FALSE(sikerult);
       EXPECT_EQ(ertek, -7);
-      EXPECT_EQ(hiba.str(), eset.hibaSor + "\n");
+      EXPECT_EQ(olvasas.hiba.str(), eset.hibaSor + "\n");
     }
   }
 }
 
 TEST(ErtekOlvasasa, LaterTokenPosition) {
-  std::istringstream be("12  34\n 5x");
-  std::ostringstream hiba;
-  OlvasoT olvaso = olvasoKezdete(be, hiba);
+  OlvasasT olvasas("12  34\n 5x");
   int ertek = 0;
-  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
   EXPECT_EQ(ertek, 12);
-  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 2, 0, 365, ertek));
+  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 2, 0, 365, ertek));
   EXPECT_EQ(ertek, 34);
-  EXPECT_FALSE(ertekOlvasasa(olvaso, "bird", 2, 0, 100, ertek));
-  EXPECT_EQ(hiba.str(), "feladat: -:2:2: bird of sighting 2 is \"5x\", expected a decimal integer\n");
+  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "bird", 2, 0, 100, ertek));
+  EXPECT_EQ(olvasas.hiba.str(), "feladat: -:2:2: bird of sighting 2 is \"5x\", expected a decimal integer\n");
 }
 
 TEST(ErtekOlvasasa, HeaderValueHasNoSightingNumber) {
-  std::istringstream be("-3");
-  std::ostringstream hiba;
-  OlvasoT olvaso = olvasoKezdete(be, hiba);
+  OlvasasT olvasas("-3");
   int ertek = 0;
-  EXPECT_FALSE(ertekOlvasasa(olvaso, "number of sightings", 0, 0, 100, ertek));
-  EXPECT_EQ(hiba.str(), "feladat: -:1:1: number of sightings is -3, expected 0 to 100\n");
+  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "number of sightings", 0, 0, 100, ertek));
+  EXPECT_EQ(olvasas.hiba.str(), "feladat: -:1:1: number of sightings is -3, expected 0 to 100\n");
 }
 
 TEST(ErtekOlvasasa, LeavesWhatFollowsTheTokenUnread) {
-  std::istringstream be("5 rest");
-  std::ostringstream hiba;
-  OlvasoT olvaso = olvasoKezdete(be, hiba);
+  OlvasasT olvasas("5 rest");
   int ertek = 0;
-  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
   std::string maradek;
-  std::getline(be, maradek);
+  std::getline(olvasas.be, maradek);
   EXPECT_EQ(maradek, " rest");
 }
 

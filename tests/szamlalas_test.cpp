@@ -12,14 +12,10 @@ const KoordinataT Kozpont{0, 0};
 
 MegfigyelesT megfigyeles(int nap, int No, int madar) { return MegfigyelesT{nap, {No, 0}, madar, {-1, 0}, 0}; }
 
-// Counts the given days, in order, each as a sighting of bird 1 at the centre.
-void napokSzamlalasa(SzamlalokT& szamlalok, std::initializer_list<int> napok, int H) {
-  int i = 0;
-  for (const int nap : napok) {
-    MegfigyelesT m = megfigyeles(nap, 0, 1);
-    ++i;
-    megfigyelesSzamlalasa(szamlalok, m, i, Kozpont, 10, H);
-  }
+// Counts one sighting of bird madar on day nap at the centre.
+void szamlal(SzamlalokT& szamlalok, int nap, int madar, int H) {
+  MegfigyelesT m = megfigyeles(nap, 0, madar);
+  megfigyelesSzamlalasa(szamlalok, m, 1, Kozpont, 10, H);
 }
 
 struct NyariEsetT {
@@ -96,7 +92,7 @@ TEST(MegfigyelesSzamlalasa, PeriodTally) {
     SCOPED_TRACE(eset.nev);
     SzamlalokT szamlalok;
     szamlalokTorlese(szamlalok);
-    napokSzamlalasa(szamlalok, {eset.nap}, eset.H);
+    szamlal(szamlalok, eset.nap, 1, eset.H);
     EXPECT_EQ(szamlalok.napok[eset.nap], 1);
     for (int s = 0; s <= MaxNap; ++s) {
       EXPECT_EQ(szamlalok.napokDb[s], s >= eset.elso && s <= eset.utolso ? 1 : 0) << "start day " << s;
@@ -107,10 +103,8 @@ TEST(MegfigyelesSzamlalasa, PeriodTally) {
 TEST(MegfigyelesSzamlalasa, BirdTallyIncludesBirdZero) {
   SzamlalokT szamlalok;
   szamlalokTorlese(szamlalok);
-  const int madarak[] = {0, 100, 0, 5};
-  for (int i = 1; i <= 4; ++i) {
-    MegfigyelesT m = megfigyeles(1, 0, madarak[i - 1]);
-    megfigyelesSzamlalasa(szamlalok, m, i, Kozpont, 10, 1);
+  for (const int madar : {0, 100, 0, 5}) {
+    szamlal(szamlalok, 1, madar, 1);
   }
   EXPECT_EQ(szamlalok.madarak[0], 2);
   EXPECT_EQ(szamlalok.madarak[5], 1);
@@ -120,7 +114,9 @@ TEST(MegfigyelesSzamlalasa, BirdTallyIncludesBirdZero) {
 TEST(SzamlalokTorlese, StartsFromZero) {
   SzamlalokT szamlalok;
   szamlalokTorlese(szamlalok);
-  napokSzamlalasa(szamlalok, {160, 160, 0}, 5);
+  for (const int nap : {160, 160, 0}) {
+    szamlal(szamlalok, nap, 1, 5);
+  }
   szamlalokTorlese(szamlalok);
   EXPECT_EQ(szamlalok.napok[160], 0);
   EXPECT_EQ(szamlalok.napokDb[156], 0);
@@ -152,7 +148,9 @@ TEST(LegforgalmasabbIdoszak, TableOfCases) {
     SCOPED_TRACE(eset.nev);
     SzamlalokT szamlalok;
     szamlalokTorlese(szamlalok);
-    napokSzamlalasa(szamlalok, eset.napok, eset.H);
+    for (const int nap : eset.napok) {
+      szamlal(szamlalok, nap, 1, eset.H);
+    }
     EXPECT_EQ(legforgalmasabbIdoszak(szamlalok), eset.vart);
     EXPECT_EQ(szamlalok.maxIdoszamKezdete, eset.vart);
   }
@@ -161,10 +159,8 @@ TEST(LegforgalmasabbIdoszak, TableOfCases) {
 TEST(KulonbozoMadarak, AscendingWithoutBirdZero) {
   SzamlalokT szamlalok;
   szamlalokTorlese(szamlalok);
-  const int madarak[] = {7, 0, 3, 7, 100, 1};
-  for (int i = 1; i <= 6; ++i) {
-    MegfigyelesT m = megfigyeles(1, 0, madarak[i - 1]);
-    megfigyelesSzamlalasa(szamlalok, m, i, Kozpont, 10, 1);
+  for (const int madar : {7, 0, 3, 7, 100, 1}) {
+    szamlal(szamlalok, 1, madar, 1);
   }
   kulonbozoMadarak(szamlalok);
   ASSERT_EQ(szamlalok.feleDb, 4);
