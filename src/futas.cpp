@@ -18,6 +18,8 @@ struct JelentesT {
   int hibaKod; // errno of the first failed line, 0 while every line got out
 };
 
+// Ends and flushes a line. errno is cleared after every line, so a failure seen here has the reason of one of this
+// line's own writes.
 void sorVege(JelentesT& jelentes) {
   *jelentes.ki << '\n' << std::flush;
   if (jelentes.hibaKod == 0 && !*jelentes.ki) {
@@ -31,6 +33,8 @@ void elvalasztoSor(JelentesT& jelentes) {
   *jelentes.ki << '#';
   sorVege(jelentes);
 }
+
+void hely(std::ostream& ki, KoordinataT h) { ki << h.No << ' ' << h.Ea; }
 
 void listaSor(JelentesT& jelentes, const int* lista, int db) {
   *jelentes.ki << db;
@@ -86,7 +90,7 @@ int futtat(std::istream& be, std::ostream& ki, std::ostream& hiba) {
   if (parok.van == 0) {
     ki << "-1 -1";
   } else {
-    ki << megfigyelesek[parok.van].koordinata.No << ' ' << megfigyelesek[parok.van].koordinata.Ea;
+    hely(ki, megfigyelesek[parok.van].koordinata);
   }
   sorVege(jelentes);
 
@@ -102,9 +106,10 @@ int futtat(std::istream& be, std::ostream& ki, std::ostream& hiba) {
     // Fewer than two sightings make no pair; every two sightings have a distance of 0 or more.
     ki << "-1 -1 -1 -1";
   } else {
-    const KoordinataT egyik = megfigyelesek[parok.legtavolabbi].koordinata;
-    const KoordinataT masik = megfigyelesek[megfigyelesek[parok.legtavolabbi].legtavolabb.melyik].koordinata;
-    ki << egyik.No << ' ' << egyik.Ea << ' ' << masik.No << ' ' << masik.Ea;
+    const MegfigyelesT& egyik = megfigyelesek[parok.legtavolabbi];
+    hely(ki, egyik.koordinata);
+    ki << ' ';
+    hely(ki, megfigyelesek[egyik.legtavolabb.melyik].koordinata);
   }
   sorVege(jelentes);
 
