@@ -1,6 +1,6 @@
-// Entry point: one run over standard input, standard output and standard error.
-#include "futas.h"
+// Entry point: the program on its command line and the standard output and error streams.
+#include "parancssor.h"
 
 #include <iostream>
 
-int main() { return futtat(std::cin, std::cout, std::cerr); }
+int main(int argc, char** argv) { return inditas(argc, argv, std::cout, std::cerr); }

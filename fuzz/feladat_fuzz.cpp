@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::istringstream be(std::string(reinterpret_cast<const char*>(adat), meret));
   std::ostringstream ki;
   std::ostringstream hiba;
-  const int allapot = futtat(be, ki, hiba);
+  const int allapot = futtat(be, "-", ki, hiba);
   if (allapot == 0) {
     jelentesEllenorzese(ki.str());
     ellenoriz(hiba.str().empty());

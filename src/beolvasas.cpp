@@ -1,31 +1,18 @@
-// Token reading with positions, so that a refusal can point at the offending place in the input.
+// Token reading straight from the stream buffer, with positions, so that a refusal can point at the offending place.
 #include "beolvasas.h"
 
 namespace {
 
-const int MaxIdezett = 32; // bytes of a bad token quoted in a refusal
+const int VegeJel = std::streambuf::traits_type::eof();
+const int MaxIdezett = 32;                   // bytes of a bad token, or digits of a bad value, shown in a refusal
+const long long NagysagKorlat = 2147483648LL; // past every int's magnitude: digits beyond it need not be added
+const unsigned char Jelzo[] = {0xef, 0xbb, 0xbf}; // UTF-8 byte-order mark
+const int JelzoHossz = 3;
 
-bool ureshely(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// Bytes come from the buffer as 0..255, or VegeJel at the end of input.
+bool ureshely(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool szamjegy(int c) { return c >= '0' && c <= '9'; }
-
-// Returns the next byte, or -1 at the end of input, without consuming it.
-int kovetkezo(OlvasoT& olvaso) {
-  const std::istream::int_type c = olvaso.be->peek();
-  return std::istream::traits_type::eq_int_type(c, std::istream::traits_type::eof())
-             ? -1
-             : static_cast<unsigned char>(std::istream::traits_type::to_char_type(c));
-}
-
-void lep(OlvasoT& olvaso, int c) {
-  olvaso.be->get();
-  if (c == '\n') {
-    ++olvaso.sor;
-    olvaso.oszlop = 1;
-  } else {
-    ++olvaso.oszlop;
-  }
-}
 
 struct TokenT {
   long long sor;
@@ -33,45 +20,88 @@ struct TokenT {
   bool van;   // false at the end of input
   bool egesz; // an optional sign and at least one digit, nothing else
   bool negativ;
-  long long nagysag; // absolute value, capped just past the int range so that it cannot overflow
-  char szoveg[MaxIdezett];
+  long long nagysag; // absolute value, capped at NagysagKorlat so that it cannot overflow
+  char szoveg[MaxIdezett]; // the token as written
   int szovegDb;
-  bool csonka; // the token is longer than szoveg
+  bool csonka;                 // the token is longer than szoveg
+  char szamjegyek[MaxIdezett]; // its digits without leading zeros, "0" for zero
+  int szamjegyDb;
+  bool szamjegyCsonka; // more digits than szamjegyek holds
 };
 
+void szovegbe(TokenT& token, int c) {
+  if (token.szovegDb < MaxIdezett) {
+    token.szoveg[token.szovegDb] = static_cast<char>(c);
+    ++token.szovegDb;
+  } else {
+    token.csonka = true;
+  }
+}
+
+void szamjegyHozzaadasa(TokenT& token, int c) {
+  if (token.nagysag > 0 || c != '0') {
+    if (token.szamjegyDb < MaxIdezett) {
+      token.szamjegyek[token.szamjegyDb] = static_cast<char>(c);
+      ++token.szamjegyDb;
+    } else {
+      token.szamjegyCsonka = true;
+    }
+  }
+  if (token.nagysag <= NagysagKorlat) {
+    token.nagysag = token.nagysag * 10 + (c - '0');
+  }
+}
+
+// The position is kept in locals through the loops, which run once a byte, and stored back once.
 TokenT tokenOlvasasa(OlvasoT& olvaso) {
-  int c = kovetkezo(olvaso);
-  while (c != -1 && ureshely(c)) {
-    lep(olvaso, c);
-    c = kovetkezo(olvaso);
+  std::streambuf& be = *olvaso.be;
+  long long sor = olvaso.sor;
+  long long sorKezdete = olvaso.sorKezdete;
+  long long pozicio = olvaso.pozicio;
+  int c = be.sgetc();
+  // Bytes of a broken byte-order mark already opened the first token, so no white space comes before it.
+  if (olvaso.jelzoDb == 0) {
+    while (ureshely(c)) {
+      ++pozicio;
+      if (c == '\n') {
+        ++sor;
+        sorKezdete = pozicio;
+      }
+      c = be.snextc();
+    }
   }
   TokenT token{};
-  token.sor = olvaso.sor;
-  token.oszlop = olvaso.oszlop;
-  token.van = c != -1;
-  token.egesz = true;
+  token.sor = sor;
+  token.oszlop = pozicio - olvaso.jelzoDb - sorKezdete + 1;
+  token.van = olvaso.jelzoDb > 0 || c != VegeJel;
+  token.egesz = olvaso.jelzoDb == 0;
+  for (int k = 0; k < olvaso.jelzoDb; ++k) {
+    szovegbe(token, Jelzo[k]);
+  }
+  olvaso.jelzoDb = 0;
   bool vanSzamjegy = false;
-  while (c != -1 && !ureshely(c)) {
+  while (c != VegeJel && !ureshely(c)) {
     if (szamjegy(c)) {
       vanSzamjegy = true;
-      if (token.nagysag <= 2147483648LL) {
-        token.nagysag = token.nagysag * 10 + (c - '0');
-      }
+      szamjegyHozzaadasa(token, c);
     } else if (token.szovegDb == 0 && (c == '+' || c == '-')) {
       token.negativ = c == '-';
     } else {
       token.egesz = false;
     }
-    if (token.szovegDb < MaxIdezett) {
-      token.szoveg[token.szovegDb] = static_cast<char>(c);
-      ++token.szovegDb;
-    } else {
-      token.csonka = true;
-    }
-    lep(olvaso, c);
-    c = kovetkezo(olvaso);
+    szovegbe(token, c);
+    ++pozicio;
+    c = be.snextc();
   }
   token.egesz = token.egesz && vanSzamjegy;
+  token.negativ = token.negativ && token.nagysag > 0;
+  if (token.szamjegyDb == 0) {
+    token.szamjegyek[0] = '0';
+    token.szamjegyDb = 1;
+  }
+  olvaso.sor = sor;
+  olvaso.sorKezdete = sorKezdete;
+  olvaso.pozicio = pozicio;
   return token;
 }
 
@@ -91,10 +121,21 @@ void idezet(std::ostream& ki, const TokenT& token) {
   }
 }
 
+// Writes the value in plain decimal however the token spells it, so that a padded value can still be recognised.
+void ertekKiirasa(std::ostream& ki, const TokenT& token) {
+  if (token.negativ) {
+    ki << '-';
+  }
+  ki.write(token.szamjegyek, token.szamjegyDb);
+  if (token.szamjegyCsonka) {
+    ki << "...";
+  }
+}
+
 // Starts the refusal line up to the value's name; the caller says what is wrong with it and ends the line.
 std::ostream& elutasitas(OlvasoT& olvaso, const TokenT& token, const char* nev, int sorszam) {
   std::ostream& hiba = *olvaso.hiba;
-  hiba << "feladat: -:" << token.sor << ':' << token.oszlop << ": " << nev;
+  hiba << "feladat: " << olvaso.nev << ':' << token.sor << ':' << token.oszlop << ": " << nev;
   if (sorszam > 0) {
     hiba << " of sighting " << sorszam;
   }
@@ -103,7 +144,19 @@ std::ostream& elutasitas(OlvasoT& olvaso, const TokenT& token, const char* nev, 
 
 } // namespace
 
-OlvasoT olvasoKezdete(std::istream& be, std::ostream& hiba) { return OlvasoT{&be, &hiba, 1, 1}; }
+OlvasoT olvasoKezdete(std::streambuf& be, const char* nev, std::ostream& hiba) {
+  OlvasoT olvaso{&be, nev, &hiba, 1, 0, 0, 0};
+  while (olvaso.jelzoDb < JelzoHossz && be.sgetc() == Jelzo[olvaso.jelzoDb]) {
+    be.sbumpc();
+    ++olvaso.jelzoDb;
+    ++olvaso.pozicio;
+  }
+  if (olvaso.jelzoDb == JelzoHossz) {
+    olvaso.jelzoDb = 0;
+    olvaso.sorKezdete = olvaso.pozicio;
+  }
+  return olvaso;
+}
 
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek) {
   const TokenT token = tokenOlvasasa(olvaso);
@@ -118,7 +171,7 @@ bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int 
   }
   const long long szam = token.negativ ? -token.nagysag : token.nagysag;
   if (szam < also || szam > felso) {
-    idezet(elutasitas(olvaso, token, nev, sorszam) << " is ", token);
+    ertekKiirasa(elutasitas(olvaso, token, nev, sorszam) << " is ", token);
     *olvaso.hiba << ", expected " << also << " to " << felso << std::endl;
     return false;
   }

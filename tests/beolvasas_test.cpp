@@ -11,7 +11,7 @@ namespace {
 
 // A reader over a fixed input, with the refusals it writes.
 struct OlvasasT {
-  explicit OlvasasT(const std::string& bemenet) : be(bemenet), olvaso(olvasoKezdete(be, hiba)) {}
+  explicit OlvasasT(const std::string& bemenet) : be(bemenet), olvaso(olvasoKezdete(*be.rdbuf(), "-", hiba)) {}
   std::istringstream be;
   std::ostringstream hiba;
   OlvasoT olvaso;

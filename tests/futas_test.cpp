@@ -65,7 +65,7 @@ TEST(Futtat, FailedReportIsNotSuccess) {
     std::ostream ki(&puffer);
     std::ostringstream hiba;
     errno = 0;
-    EXPECT_EQ(futtat(be, ki, hiba), 2);
+    EXPECT_EQ(futtat(be, "-", ki, hiba), 2);
     EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(eset.jelentettKod) + "\n");
   }
 }
@@ -74,7 +74,7 @@ TEST(Futtat, ReportAndNothingReadPastLastSighting) {
   std::istringstream be(std::string(Pelda) + " not read");
   std::ostringstream ki;
   std::ostringstream hiba;
-  EXPECT_EQ(futtat(be, ki, hiba), 0);
+  EXPECT_EQ(futtat(be, "-", ki, hiba), 0);
   EXPECT_EQ(ki.str(), "#\n47 20\n#\n3 1 2 6\n#\n150\n#\n47 20 50 350\n#\n4 3 5 7 9\n");
   EXPECT_EQ(hiba.str(), "");
   std::string maradek;
@@ -108,7 +108,7 @@ TEST(Futtat, RefusalNamesTheValueAndWritesNoReport) {
     std::istringstream be(bemenet);
     std::ostringstream ki;
     std::ostringstream hiba;
-    EXPECT_EQ(futtat(be, ki, hiba), 1);
+    EXPECT_EQ(futtat(be, "-", ki, hiba), 1);
     EXPECT_EQ(ki.str(), "");
     EXPECT_EQ(hiba.str(), "feladat: -:1:" + std::to_string(2 * rossz + 1) + ": " + nevek[rossz] +
                               " is \"x\", expected a decimal integer\n");

@@ -1,0 +1,110 @@
+// The command line and the program's shell: help, version, usage errors and opening the input.
+#include "parancssor.h"
+
+#include "fajlpuffer.h"
+#include "futas.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <istream>
+#include <unistd.h>
+
+namespace {
+
+const char* const Sugo =
+    "Usage: feladat [FILE]\n"
+    "Analyse one data set of bird sightings read from FILE, or from standard input\n"
+    "when FILE is - or missing, and write a report of five answers.\n"
+    "\n"
+    "The input is decimal integers separated by white space, each with an optional\n"
+    "sign: the number of sightings N (0 to 100), the distance threshold T, the\n"
+    "period length H in days, the centre's north and east coordinates, then for\n"
+    "each sighting its day (0 to 365), north, east and bird (0 to 100). Nothing\n"
+    "after the last sighting is read. The distance of two positions is their north\n"
+    "difference plus the shorter way round the east circle of 360.\n"
+    "\n"
+    "The report is ten lines, a line \"#\" before each answer:\n"
+    "  1. north and east of the first sighting that a later one repeats in day and\n"
+    "     position, or -1 -1;\n"
+    "  2. the count and the input positions of the summer sightings (days 151 to\n"
+    "     242) whose distance from the centre is below T;\n"
+    "  3. the start day of the H-day period with the most sightings;\n"
+    "  4. north and east of both sightings of the farthest pair, or -1 -1 -1 -1;\n"
+    "  5. the count and the list of the distinct birds from 1 to 100.\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the report was written\n"
+    "  1  the data set was refused: one line on standard error says where and why\n"
+    "  2  the program could not do its job: a usage error, an input that cannot be\n"
+    "     opened or read, or a failed write\n";
+
+const char* const Verzio = "feladat " FELADAT_VERSION "\n";
+
+ParancssorT hibasHasznalat(const char* hiba, const char* mi) { return ParancssorT{TeendoT::HibasHasznalat, "-", hiba, mi}; }
+
+int szovegKiirasa(const char* szoveg, std::ostream& ki, std::ostream& hiba) {
+  const int hibaKod = kiiras(ki, szoveg, static_cast<std::streamsize>(std::strlen(szoveg)));
+  return hibaKod == 0 ? 0 : irasiHiba(hiba, hibaKod);
+}
+
+} // namespace
+
+ParancssorT parancssorElemzese(int argc, const char* const* argv) {
+  ParancssorT parancssor{TeendoT::Futtatas, "-", nullptr, nullptr};
+  const char* felesleges = nullptr; // the second operand, if any
+  int operanduszDb = 0;
+  bool opciokVege = false;
+  for (int k = 1; k < argc; ++k) {
+    const char* const arg = argv[k];
+    if (!opciokVege && arg[0] == '-' && arg[1] != '\0') {
+      if (std::strcmp(arg, "--") == 0) {
+        opciokVege = true;
+      } else if (std::strcmp(arg, "--help") == 0) {
+        return ParancssorT{TeendoT::Sugo, "-", nullptr, nullptr};
+      } else if (std::strcmp(arg, "--version") == 0) {
+        return ParancssorT{TeendoT::Verzio, "-", nullptr, nullptr};
+      } else {
+        return hibasHasznalat("unrecognized option", arg);
+      }
+    } else {
+      ++operanduszDb;
+      if (operanduszDb == 1) {
+        parancssor.fajl = arg;
+      } else if (operanduszDb == 2) {
+        felesleges = arg;
+      }
+    }
+  }
+  return felesleges == nullptr ? parancssor : hibasHasznalat("extra operand", felesleges);
+}
+
+int inditas(int argc, const char* const* argv, std::ostream& ki, std::ostream& hiba) {
+  const ParancssorT parancssor = parancssorElemzese(argc, argv);
+  switch (parancssor.teendo) {
+  case TeendoT::Sugo: return szovegKiirasa(Sugo, ki, hiba);
+  case TeendoT::Verzio: return szovegKiirasa(Verzio, ki, hiba);
+  case TeendoT::HibasHasznalat:
+    hiba << "feladat: " << parancssor.hiba << " '" << parancssor.mi << "'\n"
+         << "Try 'feladat --help' for more information." << std::endl;
+    return 2;
+  case TeendoT::Futtatas: break;
+  }
+  const bool szabvanyos = std::strcmp(parancssor.fajl, "-") == 0;
+  const int fd = szabvanyos ? STDIN_FILENO : open(parancssor.fajl, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int hibaKod = errno;
+    hiba << "feladat: " << parancssor.fajl << ": " << std::strerror(hibaKod) << std::endl;
+    return 2;
+  }
+  FajlPufferT puffer(fd);
+  std::istream be(&puffer);
+  const int allapot = futtat(be, parancssor.fajl, ki, hiba);
+  if (!szabvanyos) {
+    close(fd);
+  }
+  return allapot;
+}
