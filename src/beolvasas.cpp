@@ -4,8 +4,8 @@
 namespace {
 
 const int VegeJel = std::streambuf::traits_type::eof();
-const int MaxIdezett = 32;                   // bytes of a bad token, or digits of a bad value, shown in a refusal
-const long long NagysagKorlat = 2147483648LL; // past every int's magnitude: digits beyond it need not be added
+const int MaxIdezett = 32;                        // bytes of a bad token, or digits of a bad value, shown in a refusal
+const long long NagysagKorlat = 2147483648LL;     // past every int's magnitude: digits beyond it need not be added
 const unsigned char Jelzo[] = {0xef, 0xbb, 0xbf}; // UTF-8 byte-order mark
 const int JelzoHossz = 3;
 
@@ -20,7 +20,7 @@ struct TokenT {
   bool van;   // false at the end of input
   bool egesz; // an optional sign and at least one digit, nothing else
   bool negativ;
-  long long nagysag; // absolute value, capped at NagysagKorlat so that it cannot overflow
+  long long nagysag;       // absolute value, capped at NagysagKorlat so that it cannot overflow
   char szoveg[MaxIdezett]; // the token as written
   int szovegDb;
   bool csonka;                 // the token is longer than szoveg

@@ -12,39 +12,40 @@
 
 namespace {
 
-const char* const Sugo =
-    "Usage: feladat [FILE]\n"
-    "Analyse one data set of bird sightings read from FILE, or from standard input\n"
-    "when FILE is - or missing, and write a report of five answers.\n"
-    "\n"
-    "The input is decimal integers separated by white space, each with an optional\n"
-    "sign: the number of sightings N (0 to 100), the distance threshold T, the\n"
-    "period length H in days, the centre's north and east coordinates, then for\n"
-    "each sighting its day (0 to 365), north, east and bird (0 to 100). Nothing\n"
-    "after the last sighting is read. The distance of two positions is their north\n"
-    "difference plus the shorter way round the east circle of 360.\n"
-    "\n"
-    "The report is ten lines, a line \"#\" before each answer:\n"
-    "  1. north and east of the first sighting that a later one repeats in day and\n"
-    "     position, or -1 -1;\n"
-    "  2. the count and the input positions of the summer sightings (days 151 to\n"
-    "     242) whose distance from the centre is below T;\n"
-    "  3. the start day of the H-day period with the most sightings;\n"
-    "  4. north and east of both sightings of the farthest pair, or -1 -1 -1 -1;\n"
-    "  5. the count and the list of the distinct birds from 1 to 100.\n"
-    "\n"
-    "      --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the report was written\n"
-    "  1  the data set was refused: one line on standard error says where and why\n"
-    "  2  the program could not do its job: a usage error, an input that cannot be\n"
-    "     opened or read, or a failed write\n";
+const char* const Sugo = "Usage: feladat [FILE]\n"
+                         "Analyse one data set of bird sightings read from FILE, or from standard input\n"
+                         "when FILE is - or missing, and write a report of five answers.\n"
+                         "\n"
+                         "The input is decimal integers separated by white space, each with an optional\n"
+                         "sign: the number of sightings N (0 to 100), the distance threshold T, the\n"
+                         "period length H in days, the centre's north and east coordinates, then for\n"
+                         "each sighting its day (0 to 365), north, east and bird (0 to 100). Nothing\n"
+                         "after the last sighting is read. The distance of two positions is their north\n"
+                         "difference plus the shorter way round the east circle of 360.\n"
+                         "\n"
+                         "The report is ten lines, a line \"#\" before each answer:\n"
+                         "  1. north and east of the first sighting that a later one repeats in day and\n"
+                         "     position, or -1 -1;\n"
+                         "  2. the count and the input positions of the summer sightings (days 151 to\n"
+                         "     242) whose distance from the centre is below T;\n"
+                         "  3. the start day of the H-day period with the most sightings;\n"
+                         "  4. north and east of both sightings of the farthest pair, or -1 -1 -1 -1;\n"
+                         "  5. the count and the list of the distinct birds from 1 to 100.\n"
+                         "\n"
+                         "      --help     display this help and exit\n"
+                         "      --version  output version information and exit\n"
+                         "\n"
+                         "Exit status:\n"
+                         "  0  the report was written\n"
+                         "  1  the data set was refused: one line on standard error says where and why\n"
+                         "  2  the program could not do its job: a usage error, an input that cannot be\n"
+                         "     opened or read, or a failed write\n";
 
 const char* const Verzio = "feladat " FELADAT_VERSION "\n";
 
-ParancssorT hibasHasznalat(const char* hiba, const char* mi) { return ParancssorT{TeendoT::HibasHasznalat, "-", hiba, mi}; }
+ParancssorT hibasHasznalat(const char* hiba, const char* mi) {
+  return ParancssorT{TeendoT::HibasHasznalat, "-", hiba, mi};
+}
 
 int szovegKiirasa(const char* szoveg, std::ostream& ki, std::ostream& hiba) {
   const int hibaKod = kiiras(ki, szoveg, static_cast<std::streamsize>(std::strlen(szoveg)));

@@ -60,6 +60,31 @@ TEST(ErtekOlvasasa, TableOfCases) {
        h + "3:4: day of sighting 3 is \"7x\", expected a decimal integer"},
       {"CrlfLines", "\r\n\r\nx", 0, 365, 0, h + "3:1: day of sighting 3 is \"x\", expected a decimal integer"},
       {"LoneCrStaysOnLine", "\r\rx", 0, 365, 0, h + "1:3: day of sighting 3 is \"x\", expected a decimal integer"},
+      {"PaddedValueShownPlain", "-000000000000000000000000000000000000000366", 0, 365, 0,
+       h + "1:1: day of sighting 3 is -366, expected 0 to 365"},
+      {"PaddedHugeValueShownInPart",
+       "0000000000"
+       "1234567890123456789012345678901234567890",
+       INT_MIN, INT_MAX, 0,
+       h + "1:1: day of sighting 3 is 12345678901234567890123456789012..., expected -2147483648 to 2147483647"},
+      {"NegativeZeroShownAsZero", "-00", 1, 365, 0, h + "1:1: day of sighting 3 is 0, expected 1 to 365"},
+      {"ByteOrderMarkSkipped",
+       "\xef\xbb\xbf"
+       "12",
+       0, 365, 12, ""},
+      {"ByteOrderMarkCountsNoColumn", "\xef\xbb\xbf x", 0, 365, 0,
+       h + "1:2: day of sighting 3 is \"x\", expected a decimal integer"},
+      {"BrokenByteOrderMarkOpensToken",
+       "\xef\xbb"
+       "5 6",
+       0, 365, 0, h + "1:1: day of sighting 3 is \"\\xef\\xbb5\", expected a decimal integer"},
+      {"BrokenByteOrderMarkAlone", "\xef 5", 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"\\xef\", expected a decimal integer"},
+      {"ByteOrderMarkOnlyAtTheStart",
+       " \xef\xbb\xbf"
+       "5",
+       0, 365, 0, h + "1:2: day of sighting 3 is \"\\xef\\xbb\\xbf5\", expected a decimal integer"},
+      {"ByteOrderMarkThenNothing", "\xef\xbb\xbf", 0, 365, 0, h + "1:1: day of sighting 3 is missing: the input ends"},
   };
   for (const OlvasasEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);

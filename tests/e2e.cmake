@@ -1,7 +1,8 @@
-# Runs PROGRAM with INPUT on standard input and checks its standard output, standard error and exit status
-# byte for byte against EXPECTED.out and EXPECTED.err (each empty when absent) and EXPECTED.status (absent: 0).
-# With STDOUT_FILE set, standard output goes to that file instead (such as /dev/full) and is not compared; the
-# case is skipped where that file does not exist.
+# Runs PROGRAM in the folder of EXPECTED with INPUT on standard input and the lines of EXPECTED.args (if any) as
+# its arguments, and checks its standard output, standard error and exit status byte for byte against EXPECTED.out
+# and EXPECTED.err (each empty when absent) and EXPECTED.status (absent: 0). With STDOUT_FILE set, standard output
+# goes to that file instead (such as /dev/full) and is not compared; the case is skipped where that file does not
+# exist.
 function(read_expected suffix default result)
   set(content "${default}")
   if(EXISTS ${EXPECTED}.${suffix})
@@ -14,12 +15,17 @@ if(DEFINED STDOUT_FILE AND NOT EXISTS ${STDOUT_FILE})
   message("skipped: ${STDOUT_FILE} does not exist here")
   return()
 endif()
+set(args "")
+if(EXISTS ${EXPECTED}.args)
+  file(STRINGS ${EXPECTED}.args args)
+endif()
+get_filename_component(folder ${EXPECTED} DIRECTORY)
 if(DEFINED STDOUT_FILE)
-  execute_process(COMMAND ${PROGRAM} INPUT_FILE ${INPUT} OUTPUT_FILE ${STDOUT_FILE} ERROR_VARIABLE actual_err
-                  RESULT_VARIABLE actual_status)
+  execute_process(COMMAND ${PROGRAM} ${args} WORKING_DIRECTORY ${folder} INPUT_FILE ${INPUT}
+                  OUTPUT_FILE ${STDOUT_FILE} ERROR_VARIABLE actual_err RESULT_VARIABLE actual_status)
 else()
-  execute_process(COMMAND ${PROGRAM} INPUT_FILE ${INPUT} OUTPUT_VARIABLE actual_out ERROR_VARIABLE actual_err
-                  RESULT_VARIABLE actual_status)
+  execute_process(COMMAND ${PROGRAM} ${args} WORKING_DIRECTORY ${folder} INPUT_FILE ${INPUT}
+                  OUTPUT_VARIABLE actual_out ERROR_VARIABLE actual_err RESULT_VARIABLE actual_status)
   read_expected(out "" expected_out)
   if(NOT actual_out STREQUAL expected_out)
     message(SEND_ERROR "stdout differs.\n--- expected:\n${expected_out}--- actual:\n${actual_out}---")

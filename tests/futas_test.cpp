@@ -1,5 +1,7 @@
-// Tests of a whole run in one process: what it leaves unread and how it answers a failing report stream.
+// Tests of a whole run in one process: what it leaves unread and how it answers a failing input or report stream.
 #include "futas.h"
+
+#include "hibas_folyam.h"
 
 #include <gtest/gtest.h>
 
@@ -7,43 +9,12 @@
 #include <cstring>
 #include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 namespace {
 
 const char* const Pelda = "7 10 3 47 19 152 47 20 5 152 47 20 7 200 50 350 5 201 40 10 9 10 47 19 5 242 47 15 3 "
                           "150 47 19 3";
-
-// Takes the first elfogad bytes, then fails every write with errno set to hibaKod (0: leaves errno alone).
-class HibasKimenetT : public std::streambuf {
-public:
-  HibasKimenetT(std::streamsize elfogad, int hibaKod) : elfogad_(elfogad), hibaKod_(hibaKod) {}
-
-protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) {
-      return traits_type::not_eof(c);
-    }
-    const char betu = traits_type::to_char_type(c);
-    return xsputn(&betu, 1) == 1 ? c : traits_type::eof();
-  }
-
-  std::streamsize xsputn(const char*, std::streamsize db) override {
-    if (db <= elfogad_) {
-      elfogad_ -= db;
-      return db;
-    }
-    if (hibaKod_ != 0) {
-      errno = hibaKod_;
-    }
-    return 0;
-  }
-
-private:
-  std::streamsize elfogad_;
-  int hibaKod_;
-};
 
 struct IrasiHibaEsetT {
   const char* nev;
@@ -67,6 +38,30 @@ TEST(Futtat, FailedReportIsNotSuccess) {
     errno = 0;
     EXPECT_EQ(futtat(be, "-", ki, hiba), 2);
     EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(eset.jelentettKod) + "\n");
+  }
+}
+
+struct OlvasasiHibaEsetT {
+  const char* nev;
+  std::string eleje; // what is read before the failure
+  int hibaKod;
+};
+
+TEST(Futtat, ReadErrorIsNotBadData) {
+  const OlvasasiHibaEsetT esetek[] = {
+      {"AtTheStart", "", EISDIR},
+      {"InsideAToken", "7 10 3 4", EIO},
+      {"AfterTheHeader", "7 10 3 47 19 ", EBADF},
+  };
+  for (const OlvasasiHibaEsetT& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    HibasBemenetT puffer(eset.eleje, eset.hibaKod);
+    std::istream be(&puffer);
+    std::ostringstream ki;
+    std::ostringstream hiba;
+    EXPECT_EQ(futtat(be, "data.txt", ki, hiba), 2);
+    EXPECT_EQ(ki.str(), "");
+    EXPECT_EQ(hiba.str(), std::string("feladat: data.txt: read error: ") + std::strerror(eset.hibaKod) + "\n");
   }
 }
 

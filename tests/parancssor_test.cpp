@@ -1,0 +1,93 @@
+// Tests of the command line: what each form of it asks for, and how help answers a failing output.
+#include "parancssor.h"
+
+#include "hibas_folyam.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ParancssorEsetT {
+  const char* nev;
+  std::initializer_list<const char*> argumentumok; // after the program's name
+  TeendoT teendo;
+  const char* fajl; // with Futtatas
+  const char* hiba; // with HibasHasznalat
+  const char* mi;
+};
+
+TEST(ParancssorElemzese, TableOfCases) {
+  const TeendoT F = TeendoT::Futtatas;
+  const TeendoT S = TeendoT::Sugo;
+  const TeendoT V = TeendoT::Verzio;
+  const TeendoT H = TeendoT::HibasHasznalat;
+  const char* const U = "unrecognized option";
+  const char* const E = "extra operand";
+  // clang-format off
+  const ParancssorEsetT esetek[] = {
+      {"NoArguments", {}, F, "-", nullptr, nullptr},
+      {"OneFile", {"data.txt"}, F, "data.txt", nullptr, nullptr},
+      {"DashIsStandardInput", {"-"}, F, "-", nullptr, nullptr},
+      {"EmptyNameIsAFile", {""}, F, "", nullptr, nullptr},
+      {"Help", {"--help"}, S, nullptr, nullptr, nullptr},
+      {"Version", {"--version"}, V, nullptr, nullptr, nullptr},
+      {"HelpAfterOperand", {"data.txt", "--help"}, S, nullptr, nullptr, nullptr},
+      {"FirstOptionDecides", {"--version", "--help"}, V, nullptr, nullptr, nullptr},
+      {"HelpBeforeBadOption", {"--help", "--bad"}, S, nullptr, nullptr, nullptr},
+      {"BadOptionBeforeHelp", {"--bad", "--help"}, H, nullptr, U, "--bad"},
+      {"ShortOption", {"-h"}, H, nullptr, U, "-h"},
+      {"OptionWithValue", {"--help=all"}, H, nullptr, U, "--help=all"},
+      {"DoubleDashEndsOptions", {"--", "-x"}, F, "-x", nullptr, nullptr},
+      {"HelpAfterDoubleDashIsAFile", {"--", "--help"}, F, "--help", nullptr, nullptr},
+      {"SecondDoubleDashIsAFile", {"--", "--"}, F, "--", nullptr, nullptr},
+      {"DashAfterDoubleDash", {"--", "-"}, F, "-", nullptr, nullptr},
+      {"TwoOperands", {"a", "b"}, H, nullptr, E, "b"},
+      {"ThirdOperandNotNamed", {"a", "b", "c"}, H, nullptr, E, "b"},
+      {"HelpWinsOverExtraOperand", {"a", "b", "--help"}, S, nullptr, nullptr, nullptr},
+  };
+  // clang-format on
+  for (const ParancssorEsetT& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const char* argv[8] = {"feladat"};
+    int argc = 1;
+    for (const char* const argumentum : eset.argumentumok) {
+      argv[argc++] = argumentum;
+    }
+    const ParancssorT parancssor = parancssorElemzese(argc, argv);
+    ASSERT_EQ(parancssor.teendo, eset.teendo);
+    if (eset.teendo == F) {
+      EXPECT_STREQ(parancssor.fajl, eset.fajl);
+    }
+    if (eset.teendo == H) {
+      EXPECT_STREQ(parancssor.hiba, eset.hiba);
+      EXPECT_STREQ(parancssor.mi, eset.mi);
+    }
+  }
+}
+
+TEST(Inditas, VersionFirstLineNamesTheProgram) {
+  const char* const argv[] = {"feladat", "--version"};
+  std::ostringstream ki;
+  std::ostringstream hiba;
+  EXPECT_EQ(inditas(2, argv, ki, hiba), 0);
+  EXPECT_EQ(ki.str().rfind("feladat ", 0), 0U);
+  EXPECT_EQ(hiba.str(), "");
+}
+
+TEST(Inditas, FailedHelpIsNotSuccess) {
+  const char* const argv[] = {"feladat", "--help"};
+  HibasKimenetT puffer(10, ENOSPC);
+  std::ostream ki(&puffer);
+  std::ostringstream hiba;
+  EXPECT_EQ(inditas(2, argv, ki, hiba), 2);
+  EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(ENOSPC) + "\n");
+}
+
+} // namespace
