@@ -14,19 +14,20 @@ bool ureshely(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool szamjegy(int c) { return c >= '0' && c <= '9'; }
 
+// Only the counts guard the arrays, so a token is set up without clearing them.
 struct TokenT {
-  long long sor;
-  long long oszlop;
-  bool van;   // false at the end of input
-  bool egesz; // an optional sign and at least one digit, nothing else
-  bool negativ;
-  long long nagysag;       // absolute value, capped at NagysagKorlat so that it cannot overflow
+  long long sor = 0;
+  long long oszlop = 0;
+  bool van = false;   // false at the end of input
+  bool egesz = false; // an optional sign and at least one digit, nothing else
+  bool negativ = false;
+  long long nagysag = 0;   // absolute value, capped at NagysagKorlat so that it cannot overflow
   char szoveg[MaxIdezett]; // the token as written
-  int szovegDb;
-  bool csonka;                 // the token is longer than szoveg
+  int szovegDb = 0;
+  bool csonka = false;         // the token is longer than szoveg
   char szamjegyek[MaxIdezett]; // its digits without leading zeros, "0" for zero
-  int szamjegyDb;
-  bool szamjegyCsonka; // more digits than szamjegyek holds
+  int szamjegyDb = 0;
+  bool szamjegyCsonka = false; // more digits than szamjegyek holds
 };
 
 void szovegbe(TokenT& token, int c) {
@@ -52,15 +53,18 @@ void szamjegyHozzaadasa(TokenT& token, int c) {
   }
 }
 
-// The position is kept in locals through the loops, which run once a byte, and stored back once.
+// The position is kept in locals through the loops, which run once a byte, and stored back once. A token is read
+// as an optional sign, then digits, then whatever else it holds, which makes it no integer.
 TokenT tokenOlvasasa(OlvasoT& olvaso) {
   std::streambuf& be = *olvaso.be;
   long long sor = olvaso.sor;
   long long sorKezdete = olvaso.sorKezdete;
   long long pozicio = olvaso.pozicio;
+  const int jelzoDb = olvaso.jelzoDb;
+  olvaso.jelzoDb = 0;
   int c = be.sgetc();
   // Bytes of a broken byte-order mark already opened the first token, so no white space comes before it.
-  if (olvaso.jelzoDb == 0) {
+  if (jelzoDb == 0) {
     while (ureshely(c)) {
       ++pozicio;
       if (c == '\n') {
@@ -70,30 +74,34 @@ TokenT tokenOlvasasa(OlvasoT& olvaso) {
       c = be.snextc();
     }
   }
-  TokenT token{};
+  TokenT token;
   token.sor = sor;
-  token.oszlop = pozicio - olvaso.jelzoDb - sorKezdete + 1;
-  token.van = olvaso.jelzoDb > 0 || c != VegeJel;
-  token.egesz = olvaso.jelzoDb == 0;
-  for (int k = 0; k < olvaso.jelzoDb; ++k) {
+  token.oszlop = pozicio - jelzoDb - sorKezdete + 1;
+  token.van = jelzoDb > 0 || c != VegeJel;
+  token.egesz = jelzoDb == 0;
+  for (int k = 0; k < jelzoDb; ++k) {
     szovegbe(token, Jelzo[k]);
   }
-  olvaso.jelzoDb = 0;
-  bool vanSzamjegy = false;
-  while (c != VegeJel && !ureshely(c)) {
-    if (szamjegy(c)) {
-      vanSzamjegy = true;
-      szamjegyHozzaadasa(token, c);
-    } else if (token.szovegDb == 0 && (c == '+' || c == '-')) {
-      token.negativ = c == '-';
-    } else {
-      token.egesz = false;
-    }
+  if (token.egesz && (c == '+' || c == '-')) {
+    token.negativ = c == '-';
     szovegbe(token, c);
     ++pozicio;
     c = be.snextc();
   }
-  token.egesz = token.egesz && vanSzamjegy;
+  const long long szamjegyekKezdete = pozicio;
+  while (szamjegy(c)) {
+    szamjegyHozzaadasa(token, c);
+    szovegbe(token, c);
+    ++pozicio;
+    c = be.snextc();
+  }
+  token.egesz = token.egesz && pozicio > szamjegyekKezdete;
+  while (c != VegeJel && !ureshely(c)) {
+    token.egesz = false;
+    szovegbe(token, c);
+    ++pozicio;
+    c = be.snextc();
+  }
   token.negativ = token.negativ && token.nagysag > 0;
   if (token.szamjegyDb == 0) {
     token.szamjegyek[0] = '0';

@@ -34,7 +34,21 @@ using MadarakTomb = int[MaxM + 1];
 using NapTomb = int[MaxNap + 1];
 
 // North difference plus the shorter way round the east circle: symmetric, 0 for equal positions, never negative
-// for any two int positions (east values are compared modulo 360).
-long long tav(KoordinataT h1, KoordinataT h2);
+// for any two int positions (east values are compared modulo 360). Inline, since the pairwise scan calls it for
+// every pair.
+inline long long tav(KoordinataT h1, KoordinataT h2) {
+  // Unsigned, where the difference of any two ints is exact.
+  const unsigned dNo = h1.No > h2.No ? static_cast<unsigned>(h1.No) - static_cast<unsigned>(h2.No)
+                                     : static_cast<unsigned>(h2.No) - static_cast<unsigned>(h1.No);
+  unsigned dEa = h1.Ea > h2.Ea ? static_cast<unsigned>(h1.Ea) - static_cast<unsigned>(h2.Ea)
+                               : static_cast<unsigned>(h2.Ea) - static_cast<unsigned>(h1.Ea);
+  // Reducing keeps the wrap term from going negative when east values lie a turn or more apart; they seldom do,
+  // so the remainder is taken only then.
+  if (dEa >= 360U) {
+    dEa %= 360U;
+  }
+  const unsigned korbe = 360U - dEa;
+  return static_cast<long long>(dNo) + (dEa < korbe ? dEa : korbe);
+}
 
 #endif

@@ -101,7 +101,7 @@ int inditas(int argc, const char* const* argv, std::ostream& ki, std::ostream& h
     hiba << "feladat: " << parancssor.fajl << ": " << std::strerror(hibaKod) << std::endl;
     return 2;
   }
-  FajlPufferT puffer(fd);
+  FajlBemenetT puffer(fd);
   std::istream be(&puffer);
   const int allapot = futtat(be, parancssor.fajl, ki, hiba);
   if (!szabvanyos) {
