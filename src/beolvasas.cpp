@@ -1,6 +1,11 @@
 // Token reading straight from the stream buffer, with positions, so that a refusal can point at the offending place.
 #include "beolvasas.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ios>
+
 namespace {
 
 const int VegeJel = std::streambuf::traits_type::eof();
@@ -14,109 +19,146 @@ bool ureshely(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool szamjegy(int c) { return c >= '0' && c <= '9'; }
 
-// Only the counts guard the arrays, so a token is set up without clearing them.
+// One token as read, with what a refusal shows of it. Its text and digits are kept as far as they fit; the lengths
+// say how far that is.
 struct TokenT {
-  long long sor = 0;
-  long long oszlop = 0;
-  bool van = false;   // false at the end of input
-  bool egesz = false; // an optional sign and at least one digit, nothing else
-  bool negativ = false;
-  long long nagysag = 0;   // absolute value, capped at NagysagKorlat so that it cannot overflow
-  char szoveg[MaxIdezett]; // the token as written
-  int szovegDb = 0;
-  bool csonka = false;         // the token is longer than szoveg
-  char szamjegyek[MaxIdezett]; // its digits without leading zeros, "0" for zero
-  int szamjegyDb = 0;
-  bool szamjegyCsonka = false; // more digits than szamjegyek holds
+  long long sor;
+  long long oszlop;
+  bool van;   // false at the end of input
+  bool egesz; // an optional sign and at least one digit, nothing else
+  bool negativ;
+  long long nagysag;       // absolute value, capped at NagysagKorlat so that it cannot overflow
+  long long hossz;         // bytes in the token
+  long long szamjegyDb;    // its digits after any leading zeros
+  char szoveg[MaxIdezett]; // its first bytes
+  char szamjegyek[MaxIdezett]; // its first digits after any leading zeros
 };
 
-void szovegbe(TokenT& token, int c) {
-  if (token.szovegDb < MaxIdezett) {
-    token.szoveg[token.szovegDb] = static_cast<char>(c);
-    ++token.szovegDb;
-  } else {
-    token.csonka = true;
+// Keeps byte c of the token, the one at offset k from its start, if it is among the first that are shown.
+void jegyez(char* hova, long long k, int c) {
+  if (k < MaxIdezett) {
+    hova[k] = static_cast<char>(c);
   }
 }
 
-void szamjegyHozzaadasa(TokenT& token, int c) {
-  if (token.nagysag > 0 || c != '0') {
-    if (token.szamjegyDb < MaxIdezett) {
-      token.szamjegyek[token.szamjegyDb] = static_cast<char>(c);
-      ++token.szamjegyDb;
-    } else {
-      token.szamjegyCsonka = true;
+// Starts a new window when the last is used up: takes what the stream buffer holds, after making it hold something
+// if it can. Returns false at the end of input. The window is only ever refilled once it is used up, so what it
+// holds came from the stream buffer's current get area and can be put back there.
+bool toltes(OlvasoT& olvaso) {
+  olvaso.ablakKezdete += olvaso.vege;
+  olvaso.eleje = 0;
+  olvaso.vege = 0;
+  if (std::streambuf::traits_type::eq_int_type(olvaso.be->sgetc(), VegeJel)) {
+    return false;
+  }
+  // A buffer that shows nothing it holds still gives one byte at a time.
+  const std::streamsize db = std::min<std::streamsize>(std::max<std::streamsize>(olvaso.be->in_avail(), 1), MaxAblak);
+  olvaso.vege = static_cast<int>(olvaso.be->sgetn(olvaso.ablak, db));
+  return true;
+}
+
+// The next byte, 0..255, or VegeJel at the end of input; it stays the next byte.
+int kovetkezo(OlvasoT& olvaso) {
+  return olvaso.eleje < olvaso.vege || toltes(olvaso) ? static_cast<unsigned char>(olvaso.ablak[olvaso.eleje])
+                                                      : VegeJel;
+}
+
+long long pozicio(const OlvasoT& olvaso) { return olvaso.ablakKezdete + olvaso.eleje; }
+
+// Whether the eight bytes at p are all spaces, the usual padding, so that a run of them is passed in eights.
+bool nyolcSzokoz(const char* p) {
+  std::uint64_t szo = 0;
+  std::memcpy(&szo, p, sizeof szo);
+  return szo == 0x2020202020202020ULL;
+}
+
+// Skips white space. This loop alone runs once a byte of a long run of it, so it works on the window directly.
+void ureshelyAtlepese(OlvasoT& olvaso) {
+  while (kovetkezo(olvaso) != VegeJel) {
+    const char* const ablak = olvaso.ablak;
+    const int vege = olvaso.vege;
+    int k = olvaso.eleje;
+    while (k < vege) {
+      if (vege - k >= 8 && nyolcSzokoz(ablak + k)) {
+        k += 8;
+        continue;
+      }
+      const unsigned char c = static_cast<unsigned char>(ablak[k]);
+      if (!ureshely(c)) {
+        break;
+      }
+      if (c == '\n') {
+        ++olvaso.sor;
+        olvaso.sorKezdete = olvaso.ablakKezdete + k + 1;
+      }
+      ++k;
+    }
+    olvaso.eleje = k;
+    if (k < vege) {
+      return;
     }
   }
-  if (token.nagysag <= NagysagKorlat) {
-    token.nagysag = token.nagysag * 10 + (c - '0');
-  }
 }
 
-// The position is kept in locals through the loops, which run once a byte, and stored back once. A token is read
-// as an optional sign, then digits, then whatever else it holds, which makes it no integer.
-TokenT tokenOlvasasa(OlvasoT& olvaso) {
-  std::streambuf& be = *olvaso.be;
-  long long sor = olvaso.sor;
-  long long sorKezdete = olvaso.sorKezdete;
-  long long pozicio = olvaso.pozicio;
+// A token is read as an optional sign, leading zeros, the other digits, then whatever else it holds, which makes it
+// no integer.
+void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
   const int jelzoDb = olvaso.jelzoDb;
   olvaso.jelzoDb = 0;
-  int c = be.sgetc();
   // Bytes of a broken byte-order mark already opened the first token, so no white space comes before it.
   if (jelzoDb == 0) {
-    while (ureshely(c)) {
-      ++pozicio;
-      if (c == '\n') {
-        ++sor;
-        sorKezdete = pozicio;
-      }
-      c = be.snextc();
-    }
+    ureshelyAtlepese(olvaso);
   }
-  TokenT token;
-  token.sor = sor;
-  token.oszlop = pozicio - jelzoDb - sorKezdete + 1;
-  token.van = jelzoDb > 0 || c != VegeJel;
-  token.egesz = jelzoDb == 0;
+  const long long kezdet = pozicio(olvaso) - jelzoDb;
+  token.sor = olvaso.sor;
+  token.oszlop = kezdet - olvaso.sorKezdete + 1;
+  token.negativ = false;
+  token.nagysag = 0;
   for (int k = 0; k < jelzoDb; ++k) {
-    szovegbe(token, Jelzo[k]);
+    jegyez(token.szoveg, k, Jelzo[k]);
   }
-  if (token.egesz && (c == '+' || c == '-')) {
+  int c = kovetkezo(olvaso);
+  token.van = jelzoDb > 0 || c != VegeJel;
+  bool egesz = jelzoDb == 0;
+  if (egesz && (c == '+' || c == '-')) {
     token.negativ = c == '-';
-    szovegbe(token, c);
-    ++pozicio;
-    c = be.snextc();
+    jegyez(token.szoveg, 0, c);
+    ++olvaso.eleje;
+    c = kovetkezo(olvaso);
   }
-  const long long szamjegyekKezdete = pozicio;
+  const long long szamjegyekKezdete = pozicio(olvaso);
+  while (c == '0') {
+    jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
+    ++olvaso.eleje;
+    c = kovetkezo(olvaso);
+  }
+  const long long ertekesKezdete = pozicio(olvaso);
   while (szamjegy(c)) {
-    szamjegyHozzaadasa(token, c);
-    szovegbe(token, c);
-    ++pozicio;
-    c = be.snextc();
+    jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
+    jegyez(token.szamjegyek, pozicio(olvaso) - ertekesKezdete, c);
+    if (token.nagysag <= NagysagKorlat) {
+      token.nagysag = token.nagysag * 10 + (c - '0');
+    }
+    ++olvaso.eleje;
+    c = kovetkezo(olvaso);
   }
-  token.egesz = token.egesz && pozicio > szamjegyekKezdete;
+  token.szamjegyDb = pozicio(olvaso) - ertekesKezdete;
+  egesz = egesz && token.szamjegyDb + ertekesKezdete > szamjegyekKezdete;
   while (c != VegeJel && !ureshely(c)) {
-    token.egesz = false;
-    szovegbe(token, c);
-    ++pozicio;
-    c = be.snextc();
+    egesz = false;
+    jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
+    ++olvaso.eleje;
+    c = kovetkezo(olvaso);
   }
+  token.hossz = pozicio(olvaso) - kezdet;
+  token.egesz = egesz;
   token.negativ = token.negativ && token.nagysag > 0;
-  if (token.szamjegyDb == 0) {
-    token.szamjegyek[0] = '0';
-    token.szamjegyDb = 1;
-  }
-  olvaso.sor = sor;
-  olvaso.sorKezdete = sorKezdete;
-  olvaso.pozicio = pozicio;
-  return token;
 }
 
 // Quotes the token so that the refusal stays one printable line whatever bytes it holds.
 void idezet(std::ostream& ki, const TokenT& token) {
   const char* const hex = "0123456789abcdef";
-  for (int k = 0; k < token.szovegDb; ++k) {
+  for (int k = 0; k < token.hossz && k < MaxIdezett; ++k) {
     const unsigned char c = static_cast<unsigned char>(token.szoveg[k]);
     if (c > ' ' && c < 0x7f && c != '"' && c != '\\') {
       ki << static_cast<char>(c);
@@ -124,7 +166,7 @@ void idezet(std::ostream& ki, const TokenT& token) {
       ki << "\\x" << hex[c >> 4] << hex[c & 0xf];
     }
   }
-  if (token.csonka) {
+  if (token.hossz > MaxIdezett) {
     ki << "...";
   }
 }
@@ -134,8 +176,11 @@ void ertekKiirasa(std::ostream& ki, const TokenT& token) {
   if (token.negativ) {
     ki << '-';
   }
-  ki.write(token.szamjegyek, token.szamjegyDb);
-  if (token.szamjegyCsonka) {
+  if (token.szamjegyDb == 0) {
+    ki << '0';
+  }
+  ki.write(token.szamjegyek, token.szamjegyDb < MaxIdezett ? token.szamjegyDb : MaxIdezett);
+  if (token.szamjegyDb > MaxIdezett) {
     ki << "...";
   }
 }
@@ -152,22 +197,29 @@ std::ostream& elutasitas(OlvasoT& olvaso, const TokenT& token, const char* nev, 
 
 } // namespace
 
-OlvasoT olvasoKezdete(std::streambuf& be, const char* nev, std::ostream& hiba) {
-  OlvasoT olvaso{&be, nev, &hiba, 1, 0, 0, 0};
-  while (olvaso.jelzoDb < JelzoHossz && be.sgetc() == Jelzo[olvaso.jelzoDb]) {
-    be.sbumpc();
+void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba) {
+  olvaso.be = &be;
+  olvaso.nev = nev;
+  olvaso.hiba = &hiba;
+  olvaso.sor = 1;
+  olvaso.sorKezdete = 0;
+  olvaso.ablakKezdete = 0;
+  olvaso.eleje = 0;
+  olvaso.vege = 0;
+  olvaso.jelzoDb = 0;
+  while (olvaso.jelzoDb < JelzoHossz && kovetkezo(olvaso) == Jelzo[olvaso.jelzoDb]) {
+    ++olvaso.eleje;
     ++olvaso.jelzoDb;
-    ++olvaso.pozicio;
   }
   if (olvaso.jelzoDb == JelzoHossz) {
     olvaso.jelzoDb = 0;
-    olvaso.sorKezdete = olvaso.pozicio;
+    olvaso.sorKezdete = pozicio(olvaso);
   }
-  return olvaso;
 }
 
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek) {
-  const TokenT token = tokenOlvasasa(olvaso);
+  TokenT token;
+  tokenOlvasasa(olvaso, token);
   if (!token.van) {
     elutasitas(olvaso, token, nev, sorszam) << " is missing: the input ends" << std::endl;
     return false;
@@ -185,4 +237,11 @@ bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int 
   }
   ertek = static_cast<int>(szam);
   return true;
+}
+
+void olvasasVege(OlvasoT& olvaso) {
+  for (int k = olvaso.vege - 1; k >= olvaso.eleje; --k) {
+    olvaso.be->sputbackc(olvaso.ablak[k]);
+  }
+  olvaso.vege = olvaso.eleje;
 }

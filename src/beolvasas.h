@@ -5,27 +5,37 @@
 #include <ostream>
 #include <streambuf>
 
-// Where reading stands. Positions are 64-bit byte offsets so that no input length can overflow them.
+const int MaxAblak = 1 << 14; // bytes taken from the stream buffer at a time
+
+// Where reading stands. The bytes are scanned in a window of their own, taken from the stream buffer as far as it
+// holds them already; positions are 64-bit byte offsets so that no input length can overflow them.
 struct OlvasoT {
   std::streambuf* be;
   const char* nev; // the input's name in refusals: a file, or "-" for standard input
   std::ostream* hiba;
-  long long sor;        // 1-based line of the next byte
-  long long sorKezdete; // offset of the first byte of that line
-  long long pozicio;    // offset of the next byte
-  int jelzoDb;          // bytes of a byte-order mark taken that turned out to open the first token instead
+  long long sor;          // 1-based line of the next byte
+  long long sorKezdete;   // offset of the first byte of that line
+  long long ablakKezdete; // offset of ablak[0]
+  int eleje;              // the next byte is ablak[eleje]
+  int vege;               // ablak holds vege bytes
+  int jelzoDb;            // bytes of a byte-order mark taken that turned out to open the first token instead
+  char ablak[MaxAblak];
 };
 
 // Starts reading be at line 1, column 1, with refusals naming nev and going to hiba. A UTF-8 byte-order mark at the
 // very start is taken and counts no column. A failed read of be throws std::ios_base::failure, as the standard file
 // buffers do, here and in ertekOlvasasa.
-OlvasoT olvasoKezdete(std::streambuf& be, const char* nev, std::ostream& hiba);
+void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba);
 
 // Reads the next token into ertek and returns true when it is an optionally signed decimal integer from also to
 // felso. Otherwise writes one line "feladat: NAME:LINE:COLUMN: message" to the error stream, at the token or at the
 // end of input, and returns false; the message calls the value nev, or "nev of sighting sorszam" when sorszam > 0,
 // and shows a value out of range in plain decimal. White space is space, tab, CR, LF, VT and FF; only LF starts a
-// new line, and a column is a byte. The byte after the token stays unread.
+// new line, and a column is a byte.
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek);
+
+// Gives the bytes taken into the window but not read back to the stream buffer, so that nothing after the last
+// value read is taken from it.
+void olvasasVege(OlvasoT& olvaso);
 
 #endif

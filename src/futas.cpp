@@ -107,8 +107,9 @@ int futtat(std::istream& be, const char* nev, std::ostream& ki, std::ostream& hi
   int H = 0;
   KoordinataT kozpont{};
   MegfigyelesekTomb megfigyelesek{};
+  OlvasoT olvaso;
   try {
-    OlvasoT olvaso = olvasoKezdete(*be.rdbuf(), nev, hiba);
+    olvasoKezdete(olvaso, *be.rdbuf(), nev, hiba);
     if (!fejlecOlvasasa(olvaso, N, T, H, kozpont)) {
       return 1;
     }
@@ -119,6 +120,7 @@ int futtat(std::istream& be, const char* nev, std::ostream& ki, std::ostream& hi
       megfigyelesSzamlalasa(szamlalok, megfigyelesek[i], i, kozpont, T, H);
       legtavolabbTorlese(megfigyelesek[i]);
     }
+    olvasasVege(olvaso);
   } catch (const std::ios_base::failure& kivetel) {
     hiba << "feladat: " << nev << ": read error: " << kivetel.code().message() << std::endl;
     return 2;

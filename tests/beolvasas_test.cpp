@@ -11,7 +11,7 @@ namespace {
 
 // A reader over a fixed input, with the refusals it writes.
 struct OlvasasT {
-  explicit OlvasasT(const std::string& bemenet) : be(bemenet), olvaso(olvasoKezdete(*be.rdbuf(), "-", hiba)) {}
+  explicit OlvasasT(const std::string& bemenet) : be(bemenet) { olvasoKezdete(olvaso, *be.rdbuf(), "-", hiba); }
   std::istringstream be;
   std::ostringstream hiba;
   OlvasoT olvaso;
@@ -121,13 +121,34 @@ TEST(ErtekOlvasasa, HeaderValueHasNoSightingNumber) {
   EXPECT_EQ(olvasas.hiba.str(), "feladat: -:1:1: number of sightings is -3, expected 0 to 100\n");
 }
 
-TEST(ErtekOlvasasa, LeavesWhatFollowsTheTokenUnread) {
+TEST(OlvasasVege, GivesBackWhatFollowsTheLastToken) {
   OlvasasT olvasas("5 rest");
   int ertek = 0;
   ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
+  olvasasVege(olvasas.olvaso);
   std::string maradek;
   std::getline(olvasas.be, maradek);
   EXPECT_EQ(maradek, " rest");
+}
+
+TEST(ErtekOlvasasa, TokensAcrossWindows) {
+  // White space of every kind, then tokens that straddle the window's end, with a refusal to show the position.
+  std::string bemenet;
+  for (int k = 0; k < MaxAblak - 3; ++k) {
+    bemenet += k % 10 == 9 ? '\n' : k % 10 == 4 ? '\t' : ' ';
+  }
+  bemenet += "123456 " + std::string(2 * MaxAblak, ' ') + "-98 7x";
+  OlvasasT olvasas(bemenet);
+  int ertek = 0;
+  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, INT_MIN, INT_MAX, ertek));
+  EXPECT_EQ(ertek, 123456);
+  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 2, INT_MIN, INT_MAX, ertek));
+  EXPECT_EQ(ertek, -98);
+  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 3, INT_MIN, INT_MAX, ertek));
+  const long long sor = (MaxAblak - 3) / 10 + 1;
+  const long long oszlop = (MaxAblak - 3) % 10 + 7 + 2 * MaxAblak + 4 + 1;
+  EXPECT_EQ(olvasas.hiba.str(), "feladat: -:" + std::to_string(sor) + ":" + std::to_string(oszlop) +
+                                    ": day of sighting 3 is \"7x\", expected a decimal integer\n");
 }
 
 } // namespace
