@@ -1,107 +1,58 @@
-// Fuzz target: one whole run on arbitrary bytes, checking what every run must satisfy.
+// Fuzz target: one whole run on arbitrary bytes, held to the naive model's verdict, refusal place and exact report.
 #include "futas.h"
+#include "modell.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 
 namespace {
 
-void ellenoriz(bool feltetel) {
-  if (!feltetel) {
-    std::abort();
+// Shows what the model expected beside what the run did, so that a failing input explains itself, and stops.
+void elteres(const char* mi, const ElvarasT& elvaras, int allapot, const std::string& ki, const std::string& hiba) {
+  std::cerr << "feladat_fuzz: " << mi << "\nexpected: ";
+  if (elvaras.elutasit) {
+    std::cerr << "status 1, no report, one refusal line at " << elvaras.sor << ':' << elvaras.oszlop << '\n';
+  } else {
+    std::cerr << "status 0, nothing on stderr, the report\n" << elvaras.jelentes;
   }
-}
-
-// "0", or an optional "-" and digits without a leading zero.
-bool egeszSzoveg(const std::string& s) {
-  const std::size_t eleje = !s.empty() && s[0] == '-' ? 1 : 0;
-  if (eleje == s.size() || (s[eleje] == '0' && (s.size() > eleje + 1 || eleje == 1))) {
-    return false;
-  }
-  for (std::size_t k = eleje; k < s.size(); ++k) {
-    if (s[k] < '0' || s[k] > '9') {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Splits a section line at single spaces and checks that every item is an integer; returns the item count.
-int egeszekSzama(const std::string& sor, long long& elso) {
-  int db = 0;
-  std::size_t eleje = 0;
-  while (true) {
-    const std::size_t vege = sor.find(' ', eleje);
-    const std::string elem = sor.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
-    ellenoriz(egeszSzoveg(elem));
-    if (db == 0) {
-      elso = std::stoll(elem);
-    }
-    ++db;
-    if (vege == std::string::npos) {
-      return db;
-    }
-    eleje = vege + 1;
-  }
-}
-
-void jelentesEllenorzese(const std::string& jelentes) {
-  std::istringstream sorok(jelentes);
-  std::string sor;
-  int sorszam = 0;
-  while (std::getline(sorok, sor)) {
-    ++sorszam;
-    ellenoriz(sorszam <= 10);
-    if (sorszam % 2 == 1) {
-      ellenoriz(sor == "#");
-      continue;
-    }
-    long long elso = 0;
-    const int db = egeszekSzama(sor, elso);
-    switch (sorszam) {
-    case 2: ellenoriz(db == 2); break;
-    case 6: ellenoriz(db == 1); break;
-    case 8: ellenoriz(db == 4); break;
-    default: ellenoriz(elso == db - 1); break; // a list: its count, then that many items
-    }
-  }
-  ellenoriz(sorszam == 10 && !jelentes.empty() && jelentes.back() == '\n');
-}
-
-// "feladat: -:LINE:COLUMN: message\n", with nothing after the one newline.
-void elutasitasEllenorzese(const std::string& hiba) {
-  const std::string eleje = "feladat: -:";
-  ellenoriz(hiba.compare(0, eleje.size(), eleje) == 0);
-  std::size_t k = eleje.size();
-  for (int resz = 0; resz < 2; ++resz) {
-    const std::size_t szamjegyek = k;
-    while (k < hiba.size() && hiba[k] >= '0' && hiba[k] <= '9') {
-      ++k;
-    }
-    ellenoriz(k > szamjegyek && hiba[szamjegyek] != '0' && k < hiba.size() && hiba[k] == ':');
-    ++k;
-  }
-  ellenoriz(hiba.compare(k, 1, " ") == 0 && hiba.size() > k + 2);
-  ellenoriz(hiba.find('\n') == hiba.size() - 1);
+  std::cerr << "actual: status " << allapot << ", stdout\n" << ki << "stderr\n" << hiba << "end\n";
+  std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
-  std::istringstream be(std::string(reinterpret_cast<const char*>(adat), meret));
-  std::ostringstream ki;
-  std::ostringstream hiba;
-  const int allapot = futtat(be, "-", ki, hiba);
-  if (allapot == 0) {
-    jelentesEllenorzese(ki.str());
-    ellenoriz(hiba.str().empty());
-  } else {
-    ellenoriz(allapot == 1);
-    ellenoriz(ki.str().empty());
-    elutasitasEllenorzese(hiba.str());
+  const std::string bemenet(reinterpret_cast<const char*>(adat), meret);
+  std::istringstream be(bemenet);
+  std::ostringstream kiFolyam;
+  std::ostringstream hibaFolyam;
+  const int allapot = futtat(be, "-", kiFolyam, hibaFolyam);
+  const std::string ki = kiFolyam.str();
+  const std::string hiba = hibaFolyam.str();
+  const ElvarasT elvaras = modellFuttatas(bemenet);
+
+  // The streams are in memory and never fail, so a write error, status 2, cannot happen here either.
+  if (allapot != 0 && allapot != 1) {
+    elteres("the status is neither 0 nor 1", elvaras, allapot, ki, hiba);
+  }
+  if (!elvaras.elutasit) {
+    if (allapot != 0 || !hiba.empty() || ki != elvaras.jelentes) {
+      elteres("the run differs from the model's report", elvaras, allapot, ki, hiba);
+    }
+    return 0;
+  }
+  if (allapot != 1 || !ki.empty()) {
+    elteres("the model refuses the input, the run does not", elvaras, allapot, ki, hiba);
+  }
+  // One line, at the model's place, with something said about the value after it.
+  const std::string eleje = "feladat: -:" + std::to_string(elvaras.sor) + ':' + std::to_string(elvaras.oszlop) + ": ";
+  if (hiba.compare(0, eleje.size(), eleje) != 0 || hiba.size() < eleje.size() + 2 ||
+      hiba.find('\n') != hiba.size() - 1) {
+    elteres("the refusal is not one line at the model's place", elvaras, allapot, ki, hiba);
   }
   return 0;
 }

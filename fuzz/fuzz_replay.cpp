@@ -1,4 +1,4 @@
-// Runs the fuzz target once on each file named on the command line, for builds without libFuzzer.
+// Runs the fuzz target once on each file named on the command line, naming each, for builds without libFuzzer.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     const std::string adat((std::istreambuf_iterator<char>(fajl)), std::istreambuf_iterator<char>());
+    // Flushed before the run, so that a seed which makes the target abort is the last one named.
+    std::cout << "replaying " << argv[k] << std::endl;
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(adat.data()), adat.size());
   }
   std::cout << "replayed " << argc - 1 << " inputs\n";
