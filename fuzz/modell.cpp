@@ -193,7 +193,10 @@ std::string madarak(const EszlelesT* eszlelesek, int n) {
 
 ElvarasT modellFuttatas(const std::string& bemenet) {
   ElvarasT elvaras{false, 0, 0, ""};
-  BetuzoT betuzo{&bemenet, 0};
+  // A byte-order mark at the very start is not part of the data, and the columns count from after it.
+  const std::string jelzo = "\xef\xbb\xbf";
+  const std::string adat = bemenet.compare(0, jelzo.size(), jelzo) == 0 ? bemenet.substr(jelzo.size()) : bemenet;
+  BetuzoT betuzo{&adat, 0};
   long long N = 0;
   long long T = 0;
   long long H = 0;
