@@ -27,10 +27,10 @@ struct TokenT {
   bool van;   // false at the end of input
   bool egesz; // an optional sign and at least one digit, nothing else
   bool negativ;
-  long long nagysag;       // absolute value, capped at NagysagKorlat so that it cannot overflow
-  long long hossz;         // bytes in the token
-  long long szamjegyDb;    // its digits after any leading zeros
-  char szoveg[MaxIdezett]; // its first bytes
+  long long nagysag;           // absolute value, capped at NagysagKorlat so that it cannot overflow
+  long long hossz;             // bytes in the token
+  long long szamjegyDb;        // its digits after any leading zeros
+  char szoveg[MaxIdezett];     // its first bytes
   char szamjegyek[MaxIdezett]; // its first digits after any leading zeros
 };
 

@@ -85,14 +85,16 @@ ParancssorT parancssorElemzese(int argc, const char* const* argv) {
 
 int inditas(int argc, const char* const* argv, std::ostream& ki, std::ostream& hiba) {
   const ParancssorT parancssor = parancssorElemzese(argc, argv);
-  switch (parancssor.teendo) {
-  case TeendoT::Sugo: return szovegKiirasa(Sugo, ki, hiba);
-  case TeendoT::Verzio: return szovegKiirasa(Verzio, ki, hiba);
-  case TeendoT::HibasHasznalat:
+  if (parancssor.teendo == TeendoT::Sugo) {
+    return szovegKiirasa(Sugo, ki, hiba);
+  }
+  if (parancssor.teendo == TeendoT::Verzio) {
+    return szovegKiirasa(Verzio, ki, hiba);
+  }
+  if (parancssor.teendo == TeendoT::HibasHasznalat) {
     hiba << "feladat: " << parancssor.hiba << " '" << parancssor.mi << "'\n"
          << "Try 'feladat --help' for more information." << std::endl;
     return 2;
-  case TeendoT::Futtatas: break;
   }
   const bool szabvanyos = std::strcmp(parancssor.fajl, "-") == 0;
   const int fd = szabvanyos ? STDIN_FILENO : open(parancssor.fajl, O_RDONLY | O_CLOEXEC);

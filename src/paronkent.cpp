@@ -3,14 +3,6 @@
 
 void legtavolabbTorlese(MegfigyelesT& m) { m.legtavolabb.tav = -1; }
 
-namespace {
-
-bool ismetles(const MegfigyelesT& a, const MegfigyelesT& b) {
-  return a.nap == b.nap && a.koordinata.No == b.koordinata.No && a.koordinata.Ea == b.koordinata.Ea;
-}
-
-} // namespace
-
 ParvizsgalatT parosVizsgalat(MegfigyelesekTomb& megfigyelesek, int N) {
   ParvizsgalatT eredmeny{0, 1};
   for (int i = 1; i <= N - 1; ++i) {
@@ -21,7 +13,9 @@ ParvizsgalatT parosVizsgalat(MegfigyelesekTomb& megfigyelesek, int N) {
       const MegfigyelesT& masik = megfigyelesek[j];
       const long long tavIJ = tav(egyik.koordinata, masik.koordinata);
       // A repeat shares its position, so its distance is 0: that cheap test spares the rest for almost every pair.
-      if (tavIJ == 0 && eredmeny.van == 0 && ismetles(egyik, masik)) {
+      // Distance 0 already means the same north, and east values a whole number of turns apart; a repeat needs the
+      // same day and the very same east value too. The bird is not compared.
+      if (tavIJ == 0 && eredmeny.van == 0 && egyik.nap == masik.nap && egyik.koordinata.Ea == masik.koordinata.Ea) {
         eredmeny.van = i;
       }
       if (legtavolabb.tav < tavIJ) {

@@ -68,6 +68,10 @@ TEST(ErtekOlvasasa, TableOfCases) {
        INT_MIN, INT_MAX, 0,
        h + "1:1: day of sighting 3 is 12345678901234567890123456789012..., expected -2147483648 to 2147483647"},
       {"NegativeZeroShownAsZero", "-00", 1, 365, 0, h + "1:1: day of sighting 3 is 0, expected 1 to 365"},
+      {"LongTokenQuotedInPart", std::string(33, 'x'), 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"" + std::string(32, 'x') + "...\", expected a decimal integer"},
+      {"TokenOfQuotedLength", std::string(32, 'x'), 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"" + std::string(32, 'x') + "\", expected a decimal integer"},
       {"ByteOrderMarkSkipped",
        "\xef\xbb\xbf"
        "12",

@@ -40,6 +40,7 @@ TEST(ParosVizsgalat, TableOfCases) {
       {"SamePositionOtherDay", {{1, 4, 4, 1}, {2, 4, 4, 1}}, 0, 1, 2},
       {"RepeatIgnoresBird", {{7, 4, 4, 1}, {7, 4, 4, 2}}, 1, 1, 2},
       {"RepeatNeedsBothCoordinates", {{7, 4, 4, 1}, {7, 4, 5, 1}, {7, 5, 4, 1}}, 0, 2, 3},
+      {"RepeatNeedsTheSameEastNotOnlyTheSameMeridian", {{7, 4, 0, 1}, {7, 4, 360, 1}}, 0, 1, 2},
       {"FirstRepeatedSightingWins",
        {{1, 9, 9, 1}, {2, 8, 8, 1}, {3, 0, 0, 1}, {2, 8, 8, 1}, {1, 9, 9, 1}}, 1, 1, 3},
       {"LaterRepeatStillFound", {{1, 0, 0, 1}, {2, 5, 5, 1}, {3, 1, 1, 1}, {2, 5, 5, 2}}, 2, 1, 2},
