@@ -42,7 +42,7 @@ void futasok(benchmark::State& allapot, const std::string& bemenet, int vartKile
   EldobasT eldobas;
   std::ostream ki(&eldobas);
   std::ostream hiba(&eldobas);
-  for (auto _ : allapot) {
+  while (allapot.KeepRunning()) {
     be.clear();
     be.seekg(0);
     if (futtat(be, "bench", ki, hiba) != vartKilepes) {

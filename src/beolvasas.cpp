@@ -114,9 +114,7 @@ void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
   token.oszlop = kezdet - olvaso.sorKezdete + 1;
   token.negativ = false;
   token.nagysag = 0;
-  for (int k = 0; k < jelzoDb; ++k) {
-    jegyez(token.szoveg, k, Jelzo[k]);
-  }
+  std::memcpy(token.szoveg, Jelzo, static_cast<std::size_t>(jelzoDb));
   int c = kovetkezo(olvaso);
   token.van = jelzoDb > 0 || c != VegeJel;
   bool egesz = jelzoDb == 0;

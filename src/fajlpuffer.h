@@ -9,6 +9,8 @@
 // ended it is not read again, so a terminal needs one end-of-file only.
 class FajlBemenetT : public std::streambuf {
 public:
+  // The storage is left as it is: clearing it would cost more than a whole run, and only what read(2) fills is read.
+  // cppcheck-suppress uninitMemberVar
   explicit FajlBemenetT(int fd) : fd_(fd) {}
 
 protected:
@@ -17,7 +19,7 @@ protected:
 private:
   int fd_;
   bool vege_ = false;
-  char puffer_[1 << 16]; // only ever read where read(2) has filled it
+  char puffer_[1 << 16];
 };
 
 // Writes to fd, which it neither opens nor closes, through storage of its own, handing the bytes to write(2) when

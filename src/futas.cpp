@@ -103,12 +103,12 @@ int futtat(std::istream& be, const char* nev, std::ostream& ki, std::ostream& hi
   szamlalokTorlese(szamlalok);
 
   int N = 0;
-  int T = 0;
-  int H = 0;
-  KoordinataT kozpont{};
   MegfigyelesekTomb megfigyelesek{};
   OlvasoT olvaso;
   try {
+    int T = 0;
+    int H = 0;
+    KoordinataT kozpont{};
     olvasoKezdete(olvaso, *be.rdbuf(), nev, hiba);
     if (!fejlecOlvasasa(olvaso, N, T, H, kozpont)) {
       return 1;

@@ -141,7 +141,7 @@ TEST(ErtekOlvasasa, TokensAcrossWindows) {
   for (int k = 0; k < MaxAblak - 3; ++k) {
     bemenet += k % 10 == 9 ? '\n' : k % 10 == 4 ? '\t' : ' ';
   }
-  bemenet += "123456 " + std::string(2 * MaxAblak, ' ') + "-98 7x";
+  bemenet += "123456 " + std::string(2 * static_cast<std::size_t>(MaxAblak), ' ') + "-98 7x";
   OlvasasT olvasas(bemenet);
   int ertek = 0;
   ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, INT_MIN, INT_MAX, ertek));
