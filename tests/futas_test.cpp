@@ -15,10 +15,12 @@ namespace {
 const char* const Pelda = "7 10 3 47 19 152 47 20 5 152 47 20 7 200 50 350 5 201 40 10 9 10 47 19 5 242 47 15 3 "
                           "150 47 19 3";
 
-// Takes the first elfogad bytes, then fails every write with errno set to hibaKod (0: leaves errno alone).
+// Takes the first elfogad bytes, then fails every write with errno set to hibaKod (0: leaves errno alone). A write
+// that is taken sets errno to maradek when that is not 0, as a library call may do on success.
 class HibasKimenetT : public std::streambuf {
 public:
-  HibasKimenetT(std::streamsize elfogad, int hibaKod) : elfogad_(elfogad), hibaKod_(hibaKod) {}
+  HibasKimenetT(std::streamsize elfogad, int hibaKod, int maradek)
+      : elfogad_(elfogad), hibaKod_(hibaKod), maradek_(maradek) {}
 
 protected:
   int_type overflow(int_type c) override {
@@ -32,6 +34,9 @@ protected:
   std::streamsize xsputn(const char*, std::streamsize db) override {
     if (db <= elfogad_) {
       elfogad_ -= db;
+      if (maradek_ != 0) {
+        errno = maradek_;
+      }
       return db;
     }
     if (hibaKod_ != 0) {
@@ -43,28 +48,35 @@ protected:
 private:
   std::streamsize elfogad_;
   int hibaKod_;
+  int maradek_;
 };
 
 struct IrasiHibaEsetT {
   const char* nev;
   std::streamsize elfogad;
   int hibaKod;
+  int elotte;  // errno when the run starts
+  int maradek; // errno left by each write that is taken
   int jelentettKod;
 };
 
 TEST(Futtat, FailedReportIsNotSuccess) {
   const IrasiHibaEsetT esetek[] = {
-      {"FirstLineFails", 0, ENOSPC, ENOSPC},
-      {"FailsMidReport", 10, EPIPE, EPIPE},
-      {"FailsWithoutSystemError", 4, 0, EIO},
+      {"FirstLineFails", 0, ENOSPC, 0, 0, ENOSPC},
+      {"FailsMidReport", 10, EPIPE, 0, 0, EPIPE},
+      {"FailsWithoutSystemError", 4, 0, 0, 0, EIO},
+      // A stale errno is no reason for a failure that sets none, whether it was left before the run or by the
+      // first line, "#\n", which got out.
+      {"StaleErrnoFromBeforeTheRun", 0, 0, ENOENT, 0, EIO},
+      {"StaleErrnoFromAnEarlierLine", 2, 0, 0, ENOTTY, EIO},
   };
   for (const IrasiHibaEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     std::istringstream be(Pelda);
-    HibasKimenetT puffer(eset.elfogad, eset.hibaKod);
+    HibasKimenetT puffer(eset.elfogad, eset.hibaKod, eset.maradek);
     std::ostream ki(&puffer);
     std::ostringstream hiba;
-    errno = 0;
+    errno = eset.elotte;
     EXPECT_EQ(futtat(be, ki, hiba), 2);
     EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(eset.jelentettKod) + "\n");
   }
