@@ -42,6 +42,9 @@ TEST(ErtekOlvasasa, TableOfCases) {
        h + "1:1: day of sighting 3 is 2147483648, expected -2147483648 to 2147483647"},
       {"PastIntMin", "-2147483649", INT_MIN, INT_MAX, 0,
        h + "1:1: day of sighting 3 is -2147483649, expected -2147483648 to 2147483647"},
+      // The magnitude is capped just past the int range: the digit after it must not be dropped.
+      {"IntMinThenAnotherDigit", "-21474836480", INT_MIN, INT_MAX, 0,
+       h + "1:1: day of sighting 3 is -21474836480, expected -2147483648 to 2147483647"},
       {"HugeNumberQuotedInPart", "1234567890123456789012345678901234567890", INT_MIN, INT_MAX, 0,
        h + "1:1: day of sighting 3 is 12345678901234567890123456789012..., expected -2147483648 to 2147483647"},
       {"BelowRange", "-1", 0, 365, 0, h + "1:1: day of sighting 3 is -1, expected 0 to 365"},
@@ -52,8 +55,14 @@ TEST(ErtekOlvasasa, TableOfCases) {
       {"TwoSigns", "+-5", 0, 365, 0, h + "1:1: day of sighting 3 is \"+-5\", expected a decimal integer"},
       {"LoneSign", "-", 0, 365, 0, h + "1:1: day of sighting 3 is \"-\", expected a decimal integer"},
       {"SignAfterDigits", "5-", 0, 365, 0, h + "1:1: day of sighting 3 is \"5-\", expected a decimal integer"},
+      // The bytes just outside '0' to '9', and a first byte that is not a sign.
+      {"SlashIsNoDigit", "1/", 0, 365, 0, h + "1:1: day of sighting 3 is \"1/\", expected a decimal integer"},
+      {"ColonIsNoDigit", "1:", 0, 365, 0, h + "1:1: day of sighting 3 is \"1:\", expected a decimal integer"},
+      {"LetterBeforeDigits", "a5", 0, 365, 0, h + "1:1: day of sighting 3 is \"a5\", expected a decimal integer"},
       {"UnprintableBytes", std::string("\x01\"\\\xff\0x", 6), 0, 365, 0,
        h + "1:1: day of sighting 3 is \"\\x01\\x22\\x5c\\xff\\x00x\", expected a decimal integer"},
+      // '!' and '~' end the printable range that is quoted as it is; DEL, 0x7f, lies past it.
+      {"PrintableEdges", "!~\x7f", 0, 365, 0, h + "1:1: day of sighting 3 is \"!~\\x7f\", expected a decimal integer"},
       {"Empty", "", 0, 365, 0, h + "1:1: day of sighting 3 is missing: the input ends"},
       {"WhitespaceOnly", "  \n  ", 0, 365, 0, h + "2:3: day of sighting 3 is missing: the input ends"},
       {"PositionAfterLines", "\n\n  \t7x", 0, 365, 0,

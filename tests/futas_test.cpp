@@ -20,22 +20,28 @@ struct IrasiHibaEsetT {
   const char* nev;
   std::streamsize elfogad;
   int hibaKod;
+  int elotte;  // errno when the run starts
+  int maradek; // errno left by each write that is taken
   int jelentettKod;
 };
 
 TEST(Futtat, FailedReportIsNotSuccess) {
   const IrasiHibaEsetT esetek[] = {
-      {"FirstLineFails", 0, ENOSPC, ENOSPC},
-      {"FailsMidReport", 10, EPIPE, EPIPE},
-      {"FailsWithoutSystemError", 4, 0, EIO},
+      {"FirstLineFails", 0, ENOSPC, 0, 0, ENOSPC},
+      {"FailsMidReport", 10, EPIPE, 0, 0, EPIPE},
+      {"FailsWithoutSystemError", 4, 0, 0, 0, EIO},
+      // A stale errno is no reason for a failure that sets none, whether it was left before the run or by the
+      // first line, "#\n", which got out.
+      {"StaleErrnoFromBeforeTheRun", 0, 0, ENOENT, 0, EIO},
+      {"StaleErrnoFromAnEarlierLine", 2, 0, 0, ENOTTY, EIO},
   };
   for (const IrasiHibaEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     std::istringstream be(Pelda);
-    HibasKimenetT puffer(eset.elfogad, eset.hibaKod);
+    HibasKimenetT puffer(eset.elfogad, eset.hibaKod, eset.maradek);
     std::ostream ki(&puffer);
     std::ostringstream hiba;
-    errno = 0;
+    errno = eset.elotte;
     EXPECT_EQ(futtat(be, "-", ki, hiba), 2);
     EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(eset.jelentettKod) + "\n");
   }

@@ -8,10 +8,12 @@
 #include <string>
 #include <system_error>
 
-// Takes the first elfogad bytes, then fails every write with errno set to hibaKod (0: leaves errno alone).
+// Takes the first elfogad bytes, then fails every write with errno set to hibaKod (0: leaves errno alone). A write
+// that is taken sets errno to maradek when that is not 0, as a library call may do on success.
 class HibasKimenetT : public std::streambuf {
 public:
-  HibasKimenetT(std::streamsize elfogad, int hibaKod) : elfogad_(elfogad), hibaKod_(hibaKod) {}
+  HibasKimenetT(std::streamsize elfogad, int hibaKod, int maradek)
+      : elfogad_(elfogad), hibaKod_(hibaKod), maradek_(maradek) {}
 
 protected:
   int_type overflow(int_type c) override {
@@ -25,6 +27,9 @@ protected:
   std::streamsize xsputn(const char*, std::streamsize db) override {
     if (db <= elfogad_) {
       elfogad_ -= db;
+      if (maradek_ != 0) {
+        errno = maradek_;
+      }
       return db;
     }
     if (hibaKod_ != 0) {
@@ -36,6 +41,7 @@ protected:
 private:
   std::streamsize elfogad_;
   int hibaKod_;
+  int maradek_;
 };
 
 // Gives the bytes of eleje, then fails the next read the way the standard file buffers do, with hibaKod as the

@@ -1,9 +1,11 @@
-// Tests of the distance measure.
+// Tests of the distance measure and of the table sizes.
 #include "megfigyeles.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
+#include <type_traits>
 
 namespace {
 
@@ -34,6 +36,26 @@ TEST(Tav, TableOfCasesBothWaysRound) {
                                     << eset.h2.Ea << ")");
     EXPECT_EQ(tav(eset.h1, eset.h2), eset.vart);
     EXPECT_EQ(tav(eset.h2, eset.h1), eset.vart);
+  }
+}
+
+struct TablaEsetT {
+  const char* nev;
+  std::size_t meret;
+  std::size_t kell;
+};
+
+// A table one element short overflows only when it is full, and silently outside the sanitizer build.
+TEST(Tablak, RoomForEveryElementInUse) {
+  const TablaEsetT esetek[] = {
+      {"SightingsIndexedFromOne", std::extent<MegfigyelesekTomb>::value, MaxN + 1},
+      {"NearListFromZero", std::extent<KozeliTomb>::value, MaxN},
+      {"BirdsIndexedFromZero", std::extent<MadarakTomb>::value, MaxM + 1},
+      {"DaysIndexedFromZero", std::extent<NapTomb>::value, MaxNap + 1},
+  };
+  for (const TablaEsetT& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    EXPECT_GE(eset.meret, eset.kell);
   }
 }
 

@@ -83,7 +83,7 @@ TEST(Inditas, VersionFirstLineNamesTheProgram) {
 
 TEST(Inditas, FailedHelpIsNotSuccess) {
   const char* const argv[] = {"feladat", "--help"};
-  HibasKimenetT puffer(10, ENOSPC);
+  HibasKimenetT puffer(10, ENOSPC, 0);
   std::ostream ki(&puffer);
   std::ostringstream hiba;
   EXPECT_EQ(inditas(2, argv, ki, hiba), 2);

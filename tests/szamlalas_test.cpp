@@ -138,6 +138,7 @@ TEST(LegforgalmasabbIdoszak, TableOfCases) {
       {"WorkedExample", {152, 152, 200, 201, 10, 242, 150}, 3, 150},
       {"LaterDayOnlyTiesDayOne", {10, 20}, 30, 1},
       {"LaterDayBeatsDayOne", {40, 45}, 10, 40},
+      {"DayTwoBeatsDayOne", {2}, 1, 2},
       {"DayOneWinsWithoutSightingOfItsOwn", {2, 3}, 3, 1},
       {"TieKeepsEarlierDay", {9, 5}, 1, 5},
       {"StartDayNeedsSightingOfItsOwn", {365, 365, 100}, 3, 365},
@@ -168,6 +169,18 @@ TEST(KulonbozoMadarak, AscendingWithoutBirdZero) {
   EXPECT_EQ(szamlalok.madarakSzurt[1], 3);
   EXPECT_EQ(szamlalok.madarakSzurt[2], 7);
   EXPECT_EQ(szamlalok.madarakSzurt[3], 100);
+}
+
+TEST(KulonbozoMadarak, SecondSelectionStartsOver) {
+  SzamlalokT szamlalok;
+  szamlalokTorlese(szamlalok);
+  szamlal(szamlalok, 1, 7, 1);
+  kulonbozoMadarak(szamlalok);
+  szamlal(szamlalok, 1, 3, 1);
+  kulonbozoMadarak(szamlalok);
+  ASSERT_EQ(szamlalok.feleDb, 2);
+  EXPECT_EQ(szamlalok.madarakSzurt[0], 3);
+  EXPECT_EQ(szamlalok.madarakSzurt[1], 7);
 }
 
 TEST(KulonbozoMadarak, NoneSeen) {
