@@ -12,7 +12,6 @@ const int VegeJel = std::streambuf::traits_type::eof();
 const int MaxIdezett = 32;                        // bytes of a bad token, or digits of a bad value, shown in a refusal
 const long long NagysagKorlat = 2147483648LL;     // past every int's magnitude: digits beyond it need not be added
 const unsigned char Jelzo[] = {0xef, 0xbb, 0xbf}; // UTF-8 byte-order mark
-const int JelzoHossz = 3;
 
 // Bytes come from the buffer as 0..255, or VegeJel at the end of input.
 bool ureshely(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -65,10 +64,21 @@ int kovetkezo(OlvasoT& olvaso) {
 
 long long pozicio(const OlvasoT& olvaso) { return olvaso.ablakKezdete + olvaso.eleje; }
 
-// Whether the eight bytes at p are all spaces, the usual padding, so that a run of them is passed in eights.
-bool nyolcSzokoz(const char* p) {
+// Takes the next byte as byte k of a byte-order mark, if it is that.
+bool jelzoBajt(OlvasoT& olvaso, int k) {
+  if (kovetkezo(olvaso) != Jelzo[k]) {
+    return false;
+  }
+  ++olvaso.eleje;
+  ++olvaso.jelzoDb;
+  return true;
+}
+
+// Whether the eight bytes of the window from k on are all spaces, the usual padding, so that a run of them is passed
+// in eights.
+bool nyolcSzokoz(const char* ablak, int k) {
   std::uint64_t szo = 0;
-  std::memcpy(&szo, p, sizeof szo);
+  std::memcpy(&szo, &ablak[k], sizeof szo);
   return szo == 0x2020202020202020ULL;
 }
 
@@ -79,7 +89,7 @@ void ureshelyAtlepese(OlvasoT& olvaso) {
     const int vege = olvaso.vege;
     int k = olvaso.eleje;
     while (k < vege) {
-      if (vege - k >= 8 && nyolcSzokoz(ablak + k)) {
+      if (vege - k >= 8 && nyolcSzokoz(ablak, k)) {
         k += 8;
         continue;
       }
@@ -205,11 +215,7 @@ void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
   olvaso.eleje = 0;
   olvaso.vege = 0;
   olvaso.jelzoDb = 0;
-  while (olvaso.jelzoDb < JelzoHossz && kovetkezo(olvaso) == Jelzo[olvaso.jelzoDb]) {
-    ++olvaso.eleje;
-    ++olvaso.jelzoDb;
-  }
-  if (olvaso.jelzoDb == JelzoHossz) {
+  if (jelzoBajt(olvaso, 0) && jelzoBajt(olvaso, 1) && jelzoBajt(olvaso, 2)) {
     olvaso.jelzoDb = 0;
     olvaso.sorKezdete = pozicio(olvaso);
   }
@@ -241,5 +247,4 @@ void olvasasVege(OlvasoT& olvaso) {
   for (int k = olvaso.vege - 1; k >= olvaso.eleje; --k) {
     olvaso.be->sputbackc(olvaso.ablak[k]);
   }
-  olvaso.vege = olvaso.eleje;
 }

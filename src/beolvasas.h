@@ -34,8 +34,8 @@ void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
 // new line, and a column is a byte.
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek);
 
-// Gives the bytes taken into the window but not read back to the stream buffer, so that nothing after the last
-// value read is taken from it.
+// Ends reading: gives the bytes taken into the window but not read back to the stream buffer, so that nothing after
+// the last value read is taken from it. The reader is not used after it.
 void olvasasVege(OlvasoT& olvaso);
 
 #endif

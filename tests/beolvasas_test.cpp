@@ -1,9 +1,12 @@
 // Tests of token reading: what counts as an integer, the allowed ranges, and where a refusal points.
 #include "beolvasas.h"
 
+#include "tesztpufferek.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -11,7 +14,11 @@ namespace {
 
 // A reader over a fixed input, with the refusals it writes.
 struct OlvasasT {
-  explicit OlvasasT(const std::string& bemenet) : be(bemenet) { olvasoKezdete(olvaso, *be.rdbuf(), "-", hiba); }
+  // The reader starts from garbage, as on the stack, so that whatever it leaves unset shows.
+  explicit OlvasasT(const std::string& bemenet) : be(bemenet) {
+    std::memset(&olvaso, 0xaa, sizeof olvaso);
+    olvasoKezdete(olvaso, *be.rdbuf(), "-", hiba);
+  }
   std::istringstream be;
   std::ostringstream hiba;
   OlvasoT olvaso;
@@ -81,6 +88,21 @@ TEST(ErtekOlvasasa, TableOfCases) {
        h + "1:1: day of sighting 3 is \"" + std::string(32, 'x') + "...\", expected a decimal integer"},
       {"TokenOfQuotedLength", std::string(32, 'x'), 0, 365, 0,
        h + "1:1: day of sighting 3 is \"" + std::string(32, 'x') + "\", expected a decimal integer"},
+      {"BackspaceIsNoWhiteSpace",
+       "\x08"
+       "5",
+       0, 365, 0, h + "1:1: day of sighting 3 is \"\\x085\", expected a decimal integer"},
+      {"ShiftOutIsNoWhiteSpace", "5\x0e", 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"5\\x0e\", expected a decimal integer"},
+      {"LaterTokenQuotedWithItsZeros", " 00x", 0, 365, 0,
+       h + "1:2: day of sighting 3 is \"00x\", expected a decimal integer"},
+      {"ThirtyTwoDigitsShownWhole", "12345678901234567890123456789012", 0, 365, 0,
+       h + "1:1: day of sighting 3 is 12345678901234567890123456789012, expected 0 to 365"},
+      {"EightSpacesAtOnce", "        5", 0, 365, 5, ""},
+      {"SixteenSpacesAtOnce", std::string(16, ' ') + "x", 0, 365, 0,
+       h + "1:17: day of sighting 3 is \"x\", expected a decimal integer"},
+      {"BrokenByteOrderMarkAtTheEnd", "\xef", 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"\\xef\", expected a decimal integer"},
       {"ByteOrderMarkSkipped",
        "\xef\xbb\xbf"
        "12",
@@ -134,6 +156,27 @@ TEST(ErtekOlvasasa, HeaderValueHasNoSightingNumber) {
   EXPECT_EQ(olvasas.hiba.str(), "feladat: -:1:1: number of sightings is -3, expected 0 to 100\n");
 }
 
+TEST(ErtekOlvasasa, ReadingGoesOnAfterARefusal) {
+  OlvasasT olvasas("\xef 5");
+  int ertek = 0;
+  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
+  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 2, 0, 365, ertek));
+  EXPECT_EQ(ertek, 5);
+}
+
+// A full window of spaces, then a shorter one: the end of the input must be found where it is, whatever the first
+// window left in the bytes past the second one's end.
+TEST(ErtekOlvasasa, WindowEndsInWhiteSpace) {
+  for (const int maradek : {5, 7, 8, 9, 15, 16}) {
+    SCOPED_TRACE(maradek);
+    OlvasasT olvasas(std::string(MaxAblak + static_cast<std::size_t>(maradek), ' '));
+    int ertek = 0;
+    EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
+    EXPECT_EQ(olvasas.hiba.str(), "feladat: -:1:" + std::to_string(MaxAblak + maradek + 1) +
+                                      ": day of sighting 1 is missing: the input ends\n");
+  }
+}
+
 TEST(OlvasasVege, GivesBackWhatFollowsTheLastToken) {
   OlvasasT olvasas("5 rest");
   int ertek = 0;
@@ -142,6 +185,33 @@ TEST(OlvasasVege, GivesBackWhatFollowsTheLastToken) {
   std::string maradek;
   std::getline(olvasas.be, maradek);
   EXPECT_EQ(maradek, " rest");
+}
+
+TEST(OlvasasVege, GivesBackExactlyTheBytesNotRead) {
+  // A buffer that would take back anything, so that a wrong byte put back would show.
+  std::stringstream be("5 rest");
+  std::ostringstream hiba;
+  OlvasoT olvaso;
+  olvasoKezdete(olvaso, *be.rdbuf(), "-", hiba);
+  int ertek = 0;
+  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+  olvasasVege(olvaso);
+  EXPECT_EQ(be.rdbuf()->str().substr(static_cast<std::size_t>(be.tellg())), " rest");
+}
+
+TEST(OlvasasVege, BufferThatShowsNothingAhead) {
+  // Taken a byte at a time, only the last byte taken needs to go back, which is all such a buffer takes back.
+  CseppenkentT puffer("1 -3  rest");
+  std::ostringstream hiba;
+  OlvasoT olvaso;
+  olvasoKezdete(olvaso, puffer, "-", hiba);
+  int ertek = 0;
+  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, INT_MIN, INT_MAX, ertek));
+  EXPECT_EQ(ertek, 1);
+  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 2, INT_MIN, INT_MAX, ertek));
+  EXPECT_EQ(ertek, -3);
+  olvasasVege(olvaso);
+  EXPECT_EQ(puffer.maradek(), "  rest");
 }
 
 TEST(ErtekOlvasasa, TokensAcrossWindows) {

@@ -1,8 +1,9 @@
-// Tests of the stream buffers over file descriptors: what gets out, and how a failed write shows.
+// Tests of the stream buffers over file descriptors: what they give and take, where input ends, how a write fails.
 #include "fajlpuffer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <ostream>
 #include <string>
@@ -30,6 +31,36 @@ std::string olvasas(int fd, std::size_t db) {
   }
   szoveg.resize(megvan);
   return szoveg;
+}
+
+TEST(FajlBemenet, EndOfInputIsFinal) {
+  // A file that grows after its end was read, as a terminal goes on after an end-of-file.
+  std::FILE* const fajl = std::tmpfile();
+  ASSERT_NE(fajl, nullptr);
+  const int fd = fileno(fajl);
+  ASSERT_EQ(write(fd, "ab", 2), 2);
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  FajlBemenetT puffer(fd);
+  EXPECT_EQ(puffer.sgetc(), 'a');
+  EXPECT_EQ(puffer.sbumpc(), 'a');
+  EXPECT_EQ(puffer.sbumpc(), 'b');
+  EXPECT_EQ(puffer.sgetc(), std::streambuf::traits_type::eof());
+  ASSERT_EQ(write(fd, "c", 1), 1);
+  EXPECT_EQ(puffer.sgetc(), std::streambuf::traits_type::eof());
+  std::fclose(fajl);
+}
+
+TEST(FajlKimenet, OneByteGetsOut) {
+  int cso[2] = {-1, -1};
+  ASSERT_EQ(pipe(cso), 0);
+  {
+    FajlKimenetT puffer(cso[1]);
+    std::ostream ki(&puffer);
+    EXPECT_TRUE(ki << 'x' << std::flush);
+  }
+  close(cso[1]);
+  EXPECT_EQ(olvasas(cso[0], 2), "x");
+  close(cso[0]);
 }
 
 TEST(FajlKimenet, MoreThanItsStorageArrivesInOrder) {

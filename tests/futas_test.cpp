@@ -1,7 +1,7 @@
 // Tests of a whole run in one process: what it leaves unread and how it answers a failing input or report stream.
 #include "futas.h"
 
-#include "hibas_folyam.h"
+#include "tesztpufferek.h"
 
 #include <gtest/gtest.h>
 

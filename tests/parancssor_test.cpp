@@ -1,16 +1,19 @@
 // Tests of the command line: what each form of it asks for, and how help answers a failing output.
 #include "parancssor.h"
 
-#include "hibas_folyam.h"
+#include "tesztpufferek.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <initializer_list>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +82,27 @@ TEST(Inditas, VersionFirstLineNamesTheProgram) {
   EXPECT_EQ(inditas(2, argv, ki, hiba), 0);
   EXPECT_EQ(ki.str().rfind("feladat ", 0), 0U);
   EXPECT_EQ(hiba.str(), "");
+}
+
+TEST(Inditas, ClosesTheFileItRead) {
+  char nev[] = "/tmp/feladat-inditas-XXXXXX";
+  const int fd = mkstemp(nev);
+  ASSERT_GE(fd, 0);
+  const std::string adat = "1 10 3 47 19 152 47 20 5\n";
+  ASSERT_EQ(write(fd, adat.data(), adat.size()), static_cast<ssize_t>(adat.size()));
+  close(fd);
+  // The lowest free descriptor is taken by the file while it is read, and must be free again after.
+  const int szabad = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  close(szabad);
+  const char* const argv[] = {"feladat", nev};
+  std::ostringstream ki;
+  std::ostringstream hiba;
+  EXPECT_EQ(inditas(2, argv, ki, hiba), 0);
+  EXPECT_EQ(ki.str(), "#\n-1 -1\n#\n1 1\n#\n152\n#\n-1 -1 -1 -1\n#\n1 5\n");
+  const int ujra = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  EXPECT_EQ(ujra, szabad);
+  close(ujra);
+  unlink(nev);
 }
 
 TEST(Inditas, FailedHelpIsNotSuccess) {

@@ -1,8 +1,9 @@
-// Stream buffers that fail on purpose, for tests of how the program answers a failing input or output.
-#ifndef FELADAT_HIBAS_FOLYAM_H
-#define FELADAT_HIBAS_FOLYAM_H
+// Stream buffers that are awkward on purpose: ones that fail, and one that shows nothing ahead of what it gives.
+#ifndef FELADAT_TESZTPUFFEREK_H
+#define FELADAT_TESZTPUFFEREK_H
 
 #include <cerrno>
+#include <cstddef>
 #include <ios>
 #include <streambuf>
 #include <string>
@@ -60,6 +61,40 @@ protected:
 private:
   std::string eleje_;
   int hibaKod_;
+};
+
+// Gives the bytes of szoveg one at a time with no buffer to show ahead, and takes back only the last one given.
+class CseppenkentT : public std::streambuf {
+public:
+  explicit CseppenkentT(const std::string& szoveg) : szoveg_(szoveg) {}
+
+  std::string maradek() const { return szoveg_.substr(hol_); }
+
+protected:
+  int_type underflow() override {
+    return hol_ < szoveg_.size() ? traits_type::to_int_type(szoveg_[hol_]) : traits_type::eof();
+  }
+
+  int_type uflow() override {
+    const int_type c = underflow();
+    visszaveheto_ = !traits_type::eq_int_type(c, traits_type::eof());
+    hol_ += visszaveheto_ ? 1 : 0;
+    return c;
+  }
+
+  int_type pbackfail(int_type c) override {
+    if (!visszaveheto_ || !traits_type::eq_int_type(c, traits_type::to_int_type(szoveg_[hol_ - 1]))) {
+      return traits_type::eof();
+    }
+    visszaveheto_ = false;
+    --hol_;
+    return c;
+  }
+
+private:
+  std::string szoveg_;
+  std::size_t hol_ = 0;
+  bool visszaveheto_ = false;
 };
 
 #endif
