@@ -99,6 +99,12 @@ TEST(ErtekOlvasasa, TableOfCases) {
       {"ThirtyTwoDigitsShownWhole", "12345678901234567890123456789012", 0, 365, 0,
        h + "1:1: day of sighting 3 is 12345678901234567890123456789012, expected 0 to 365"},
       {"EightSpacesAtOnce", "        5", 0, 365, 5, ""},
+      // Eight bytes at once are passed only when every one is a space: not NULs, nor a first byte next to ' '.
+      {"EightNulsAreNoWhiteSpace", std::string(8, '\0') + " 5", 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\", expected a decimal integer"},
+      {"UnitSeparatorBeforeSevenSpaces", "\x1f       5", 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"\\x1f\", expected a decimal integer"},
+      {"BangBeforeSevenSpaces", "!       5", 0, 365, 0, h + "1:1: day of sighting 3 is \"!\", expected a decimal integer"},
       {"SixteenSpacesAtOnce", std::string(16, ' ') + "x", 0, 365, 0,
        h + "1:17: day of sighting 3 is \"x\", expected a decimal integer"},
       {"BrokenByteOrderMarkAtTheEnd", "\xef", 0, 365, 0,
@@ -164,16 +170,19 @@ TEST(ErtekOlvasasa, ReadingGoesOnAfterARefusal) {
   EXPECT_EQ(ertek, 5);
 }
 
-// A full window of spaces, then a shorter one: the end of the input must be found where it is, whatever the first
-// window left in the bytes past the second one's end.
+// A full window of spaces or line ends, then a shorter one of spaces: the end of the input must be found where it
+// is, whatever the first window left in the bytes past the second one's end.
 TEST(ErtekOlvasasa, WindowEndsInWhiteSpace) {
-  for (const int maradek : {5, 7, 8, 9, 15, 16}) {
-    SCOPED_TRACE(maradek);
-    OlvasasT olvasas(std::string(MaxAblak + static_cast<std::size_t>(maradek), ' '));
-    int ertek = 0;
-    EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
-    EXPECT_EQ(olvasas.hiba.str(), "feladat: -:1:" + std::to_string(MaxAblak + maradek + 1) +
-                                      ": day of sighting 1 is missing: the input ends\n");
+  for (const char elso : {' ', '\n'}) {
+    for (const int maradek : {5, 7, 8, 9, 15, 16}) {
+      SCOPED_TRACE(std::string(1, elso) + std::to_string(maradek));
+      OlvasasT olvasas(std::string(MaxAblak, elso) + std::string(static_cast<std::size_t>(maradek), ' '));
+      int ertek = 0;
+      EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
+      const std::string hely = elso == '\n' ? std::to_string(MaxAblak + 1) + ":" + std::to_string(maradek + 1)
+                                            : "1:" + std::to_string(MaxAblak + maradek + 1);
+      EXPECT_EQ(olvasas.hiba.str(), "feladat: -:" + hely + ": day of sighting 1 is missing: the input ends\n");
+    }
   }
 }
 

@@ -45,7 +45,8 @@ TEST(FajlBemenet, EndOfInputIsFinal) {
   EXPECT_EQ(puffer.sbumpc(), 'a');
   EXPECT_EQ(puffer.sbumpc(), 'b');
   EXPECT_EQ(puffer.sgetc(), std::streambuf::traits_type::eof());
-  ASSERT_EQ(write(fd, "c", 1), 1);
+  // Written where the next read would start, so that a buffer that reads again would find it.
+  ASSERT_EQ(pwrite(fd, "c", 1, 2), 1);
   EXPECT_EQ(puffer.sgetc(), std::streambuf::traits_type::eof());
   std::fclose(fajl);
 }
