@@ -151,9 +151,10 @@ void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
     c = kovetkezo(olvaso);
   }
   token.szamjegyDb = pozicio(olvaso) - ertekesKezdete;
-  egesz = egesz && token.szamjegyDb + ertekesKezdete > szamjegyekKezdete;
-  while (c != VegeJel && !ureshely(c)) {
-    egesz = false;
+  egesz = egesz && pozicio(olvaso) > szamjegyekKezdete && (c == VegeJel || ureshely(c));
+  // Whatever else the token holds makes it no integer, and once a byte past what is quoted has been seen its refusal
+  // is settled: an endless token, as from a device of zeros, is refused as soon as that.
+  while (c != VegeJel && !ureshely(c) && pozicio(olvaso) - kezdet <= MaxIdezett) {
     jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
     ++olvaso.eleje;
     c = kovetkezo(olvaso);

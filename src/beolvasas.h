@@ -31,7 +31,8 @@ void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
 // felso. Otherwise writes one line "feladat: NAME:LINE:COLUMN: message" to the error stream, at the token or at the
 // end of input, and returns false; the message calls the value nev, or "nev of sighting sorszam" when sorszam > 0,
 // and shows a value out of range in plain decimal. White space is space, tab, CR, LF, VT and FF; only LF starts a
-// new line, and a column is a byte.
+// new line, and a column is a byte. A token that is no integer is read no further than its quoted part and one byte
+// more, so reading after its refusal may start inside it.
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek);
 
 // Ends reading: gives the bytes taken into the window but not read back to the stream buffer, so that nothing after

@@ -5,7 +5,7 @@
 #include <streambuf>
 
 // Reads fd, which it neither opens nor closes, through storage of its own, so reading takes no heap. A failed read
-// throws std::ios_base::failure carrying the system's reason, as the standard file buffers do; once the input has
+// throws std::ios_base::failure carrying the system's reason, as libstdc++'s file buffers do; once the input has
 // ended it is not read again, so a terminal needs one end-of-file only.
 class FajlBemenetT : public std::streambuf {
 public:

@@ -86,6 +86,9 @@ TEST(ErtekOlvasasa, TableOfCases) {
       {"NegativeZeroShownAsZero", "-00", 1, 365, 0, h + "1:1: day of sighting 3 is 0, expected 1 to 365"},
       {"LongTokenQuotedInPart", std::string(33, 'x'), 0, 365, 0,
        h + "1:1: day of sighting 3 is \"" + std::string(32, 'x') + "...\", expected a decimal integer"},
+      // Past the quoted part the token is no longer kept, but what follows still decides what is wrong with it.
+      {"LongNumberThenLetter", std::string(40, '1') + "x", 0, 365, 0,
+       h + "1:1: day of sighting 3 is \"" + std::string(32, '1') + "...\", expected a decimal integer"},
       {"TokenOfQuotedLength", std::string(32, 'x'), 0, 365, 0,
        h + "1:1: day of sighting 3 is \"" + std::string(32, 'x') + "\", expected a decimal integer"},
       {"BackspaceIsNoWhiteSpace",
@@ -184,6 +187,52 @@ TEST(ErtekOlvasasa, WindowEndsInWhiteSpace) {
                                             : "1:" + std::to_string(MaxAblak + maradek + 1);
       EXPECT_EQ(olvasas.hiba.str(), "feladat: -:" + hely + ": day of sighting 1 is missing: the input ends\n");
     }
+  }
+}
+
+// Gives eleje, then the byte c without end, as a device of zeros does.
+class VegtelenT : public std::streambuf {
+public:
+  VegtelenT(const std::string& eleje, char c) : eleje_(eleje) {
+    std::memset(tobbi_, c, sizeof tobbi_);
+    setg(eleje_.data(), eleje_.data(), eleje_.data() + eleje_.size());
+  }
+
+protected:
+  int_type underflow() override {
+    setg(tobbi_, tobbi_, tobbi_ + sizeof tobbi_);
+    return traits_type::to_int_type(tobbi_[0]);
+  }
+
+private:
+  std::string eleje_;
+  char tobbi_[4096];
+};
+
+TEST(ErtekOlvasasa, EndlessTokenIsRefused) {
+  std::string nulok;
+  for (int k = 0; k < 32; ++k) {
+    nulok += "\\x00";
+  }
+  const struct {
+    std::string eleje;
+    char c;
+    int oszlop;
+    std::string idezet;
+  } esetek[] = {
+      {"", '\0', 1, nulok + "..."},
+      {" -12", 'x', 2, "-12" + std::string(29, 'x') + "..."},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.idezet);
+    VegtelenT be(eset.eleje, eset.c);
+    std::ostringstream hiba;
+    OlvasoT olvaso;
+    olvasoKezdete(olvaso, be, "-", hiba);
+    int ertek = 0;
+    EXPECT_FALSE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+    EXPECT_EQ(hiba.str(), "feladat: -:1:" + std::to_string(eset.oszlop) + ": day of sighting 1 is \"" + eset.idezet +
+                              "\", expected a decimal integer\n");
   }
 }
 

@@ -45,7 +45,7 @@ private:
   int maradek_;
 };
 
-// Gives the bytes of eleje, then fails the next read the way the standard file buffers do, with hibaKod as the
+// Gives the bytes of eleje, then fails the next read the way libstdc++'s file buffers do, with hibaKod as the
 // system's reason.
 class HibasBemenetT : public std::streambuf {
 public:
