@@ -110,6 +110,14 @@ void ureshelyAtlepese(OlvasoT& olvaso) {
   }
 }
 
+// Keeps byte c, the next, in the text of the token that starts at offset kezdet, and moves past it; returns the byte
+// after it.
+int tokenBajt(OlvasoT& olvaso, TokenT& token, long long kezdet, int c) {
+  jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
+  ++olvaso.eleje;
+  return kovetkezo(olvaso);
+}
+
 // A token is read as an optional sign, leading zeros, the other digits, then whatever else it holds, which makes it
 // no integer.
 void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
@@ -130,34 +138,26 @@ void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
   bool egesz = jelzoDb == 0;
   if (egesz && (c == '+' || c == '-')) {
     token.negativ = c == '-';
-    jegyez(token.szoveg, 0, c);
-    ++olvaso.eleje;
-    c = kovetkezo(olvaso);
+    c = tokenBajt(olvaso, token, kezdet, c);
   }
   const long long szamjegyekKezdete = pozicio(olvaso);
   while (c == '0') {
-    jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
-    ++olvaso.eleje;
-    c = kovetkezo(olvaso);
+    c = tokenBajt(olvaso, token, kezdet, c);
   }
   const long long ertekesKezdete = pozicio(olvaso);
   while (szamjegy(c)) {
-    jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
     jegyez(token.szamjegyek, pozicio(olvaso) - ertekesKezdete, c);
     if (token.nagysag <= NagysagKorlat) {
       token.nagysag = token.nagysag * 10 + (c - '0');
     }
-    ++olvaso.eleje;
-    c = kovetkezo(olvaso);
+    c = tokenBajt(olvaso, token, kezdet, c);
   }
   token.szamjegyDb = pozicio(olvaso) - ertekesKezdete;
   egesz = egesz && pozicio(olvaso) > szamjegyekKezdete && (c == VegeJel || ureshely(c));
   // Whatever else the token holds makes it no integer, and once a byte past what is quoted has been seen its refusal
   // is settled: an endless token, as from a device of zeros, is refused as soon as that.
   while (c != VegeJel && !ureshely(c) && pozicio(olvaso) - kezdet <= MaxIdezett) {
-    jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
-    ++olvaso.eleje;
-    c = kovetkezo(olvaso);
+    c = tokenBajt(olvaso, token, kezdet, c);
   }
   token.hossz = pozicio(olvaso) - kezdet;
   token.egesz = egesz;

@@ -23,7 +23,7 @@ struct OlvasoT {
 };
 
 // Starts reading be at line 1, column 1, with refusals naming nev and going to hiba. A UTF-8 byte-order mark at the
-// very start is taken and counts no column. A failed read of be throws std::ios_base::failure, as the standard file
+// very start is taken and counts no column. A failed read of be throws std::ios_base::failure, as libstdc++'s file
 // buffers do, here and in ertekOlvasasa.
 void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba);
 
