@@ -45,7 +45,7 @@ void futasok(benchmark::State& allapot, const std::string& bemenet, int vartKile
   while (allapot.KeepRunning()) {
     be.clear();
     be.seekg(0);
-    if (futtat(be, "bench", ki, hiba) != vartKilepes) {
+    if (futtat(*be.rdbuf(), "bench", ki, hiba) != vartKilepes) {
       allapot.SkipWithError("unexpected exit status");
       break;
     }

@@ -17,10 +17,19 @@ void elteres(const char* mi, const ElvarasT& elvaras, int allapot, const std::st
   if (elvaras.elutasit) {
     std::cerr << "status 1, no report, one refusal line at " << elvaras.sor << ':' << elvaras.oszlop << '\n';
   } else {
-    std::cerr << "status 0, nothing on stderr, the report\n" << elvaras.jelentes;
+    std::cerr << "status 0, the report, and on stderr " << (elvaras.figyelmeztet ? "a warning at " : "nothing");
+    if (elvaras.figyelmeztet) {
+      std::cerr << elvaras.sor << ':' << elvaras.oszlop;
+    }
+    std::cerr << '\n' << elvaras.jelentes;
   }
   std::cerr << "actual: status " << allapot << ", stdout\n" << ki << "stderr\n" << hiba << "end\n";
   std::abort();
+}
+
+// The start of a message about the model's place: "feladat: -:LINE:COLUMN: ".
+std::string hely(const ElvarasT& elvaras) {
+  return "feladat: -:" + std::to_string(elvaras.sor) + ':' + std::to_string(elvaras.oszlop) + ": ";
 }
 
 } // namespace
@@ -30,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::istringstream be(bemenet);
   std::ostringstream kiFolyam;
   std::ostringstream hibaFolyam;
-  const int allapot = futtat(be, "-", kiFolyam, hibaFolyam);
+  const int allapot = futtat(*be.rdbuf(), "-", kiFolyam, hibaFolyam);
   const std::string ki = kiFolyam.str();
   const std::string hiba = hibaFolyam.str();
   const ElvarasT elvaras = modellFuttatas(bemenet);
@@ -40,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     elteres("the status is neither 0 nor 1", elvaras, allapot, ki, hiba);
   }
   if (!elvaras.elutasit) {
-    if (allapot != 0 || !hiba.empty() || ki != elvaras.jelentes) {
+    const std::string figyelmeztetes =
+        elvaras.figyelmeztet ? hely(elvaras) + "warning: data after the last sighting is ignored\n" : "";
+    if (allapot != 0 || hiba != figyelmeztetes || ki != elvaras.jelentes) {
       elteres("the run differs from the model's report", elvaras, allapot, ki, hiba);
     }
     return 0;
@@ -49,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     elteres("the model refuses the input, the run does not", elvaras, allapot, ki, hiba);
   }
   // One line, at the model's place, with something said about the value after it.
-  const std::string eleje = "feladat: -:" + std::to_string(elvaras.sor) + ':' + std::to_string(elvaras.oszlop) + ": ";
+  const std::string eleje = hely(elvaras);
   if (hiba.compare(0, eleje.size(), eleje) != 0 || hiba.size() < eleje.size() + 2 ||
       hiba.find('\n') != hiba.size() - 1) {
     elteres("the refusal is not one line at the model's place", elvaras, allapot, ki, hiba);

@@ -192,7 +192,7 @@ std::string madarak(const EszlelesT* eszlelesek, int n) {
 } // namespace
 
 ElvarasT modellFuttatas(const std::string& bemenet) {
-  ElvarasT elvaras{false, 0, 0, ""};
+  ElvarasT elvaras{false, false, 0, 0, ""};
   // A byte-order mark at the very start is not part of the data, and the columns count from after it.
   const std::string jelzo = "\xef\xbb\xbf";
   const std::string adat = bemenet.compare(0, jelzo.size(), jelzo) == 0 ? bemenet.substr(jelzo.size()) : bemenet;
@@ -217,6 +217,14 @@ ElvarasT modellFuttatas(const std::string& bemenet) {
         !kovetkezoErtek(betuzo, 0, ModellMaxMadar, e.madar, elvaras)) {
       return elvaras;
     }
+  }
+  std::size_t maradek = betuzo.kovetkezo;
+  while (maradek < adat.size() && elvalaszto(adat[maradek])) {
+    ++maradek;
+  }
+  if (maradek < adat.size()) {
+    elvaras.figyelmeztet = true;
+    helyKeresese(adat, maradek, elvaras);
   }
   elvaras.jelentes = "#\n" + elsoIsmetlodo(eszlelesek, n) + "\n#\n" + nyariKozeliek(eszlelesek, n, kozpont, T) +
                      "\n#\n" + legforgalmasabb(eszlelesek, n, H) + "\n#\n" + legtavolabbiPar(eszlelesek, n) + "\n#\n" +

@@ -4,10 +4,13 @@
 
 #include <string>
 
-// What a run must do with one input: refuse it at a place, or write exactly this report.
+// What a run must do with one input: refuse it at a place, or write exactly this report, and warn of data after the
+// last sighting at its place.
 struct ElvarasT {
   bool elutasit;
-  long long sor;        // 1-based line of the refused token, or of the end of input when a value is missing
+  bool figyelmeztet;    // with a report: something other than white space follows the data set
+  long long sor;        // 1-based line of the refused token (of the end of input when a value is missing), or of
+                        // the first byte after the data set that is not white space
   long long oszlop;     // 1-based byte column of the same
   std::string jelentes; // the whole ten-line report when the input is not refused
 };

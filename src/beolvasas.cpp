@@ -1,10 +1,10 @@
-// Token reading straight from the stream buffer, with positions, so that a refusal can point at the offending place.
+// Token reading straight from the stream buffer, a byte at a time, with the line and column of the next byte, so
+// that a refusal can point at the offending place.
 #include "beolvasas.h"
 
-#include <algorithm>
-#include <cstdint>
+#include "uzenet.h"
+
 #include <cstring>
-#include <ios>
 
 namespace {
 
@@ -33,89 +33,38 @@ struct TokenT {
   char szamjegyek[MaxIdezett]; // its first digits after any leading zeros
 };
 
-// Keeps byte c of the token, the one at offset k from its start, if it is among the first that are shown.
+// Keeps byte c at offset k, if it is among the first that are shown.
 void jegyez(char* hova, long long k, int c) {
   if (k < MaxIdezett) {
     hova[k] = static_cast<char>(c);
   }
 }
 
-// Starts a new window when the last is used up: takes what the stream buffer holds, after making it hold something
-// if it can. Returns false at the end of input. The window is only ever refilled once it is used up, so what it
-// holds came from the stream buffer's current get area and can be put back there.
-bool toltes(OlvasoT& olvaso) {
-  olvaso.ablakKezdete += olvaso.vege;
-  olvaso.eleje = 0;
-  olvaso.vege = 0;
-  if (std::streambuf::traits_type::eq_int_type(olvaso.be->sgetc(), VegeJel)) {
-    return false;
+// Takes the next byte, c, and returns the one after it, which stays the next.
+int lepes(OlvasoT& olvaso, int c) {
+  if (c == '\n') {
+    ++olvaso.sor;
+    olvaso.oszlop = 1;
+  } else {
+    ++olvaso.oszlop;
   }
-  // A buffer that shows nothing it holds still gives one byte at a time.
-  const std::streamsize db = std::min<std::streamsize>(std::max<std::streamsize>(olvaso.be->in_avail(), 1), MaxAblak);
-  olvaso.vege = static_cast<int>(olvaso.be->sgetn(olvaso.ablak, db));
-  return true;
+  return olvaso.be->snextc();
 }
 
-// The next byte, 0..255, or VegeJel at the end of input; it stays the next byte.
-int kovetkezo(OlvasoT& olvaso) {
-  return olvaso.eleje < olvaso.vege || toltes(olvaso) ? static_cast<unsigned char>(olvaso.ablak[olvaso.eleje])
-                                                      : VegeJel;
-}
-
-long long pozicio(const OlvasoT& olvaso) { return olvaso.ablakKezdete + olvaso.eleje; }
-
-// Takes the next byte as byte k of a byte-order mark, if it is that.
-bool jelzoBajt(OlvasoT& olvaso, int k) {
-  if (kovetkezo(olvaso) != Jelzo[k]) {
-    return false;
+// Skips white space and returns the byte after it, which stays the next.
+int ureshelyAtlepese(OlvasoT& olvaso) {
+  int c = olvaso.be->sgetc();
+  while (ureshely(c)) {
+    c = lepes(olvaso, c);
   }
-  ++olvaso.eleje;
-  ++olvaso.jelzoDb;
-  return true;
+  return c;
 }
 
-// Whether the eight bytes of the window from k on are all spaces, the usual padding, so that a run of them is passed
-// in eights.
-bool nyolcSzokoz(const char* ablak, int k) {
-  std::uint64_t szo = 0;
-  std::memcpy(&szo, &ablak[k], sizeof szo);
-  return szo == 0x2020202020202020ULL;
-}
-
-// Skips white space. This loop alone runs once a byte of a long run of it, so it works on the window directly.
-void ureshelyAtlepese(OlvasoT& olvaso) {
-  while (kovetkezo(olvaso) != VegeJel) {
-    const char* const ablak = olvaso.ablak;
-    const int vege = olvaso.vege;
-    int k = olvaso.eleje;
-    while (k < vege) {
-      if (vege - k >= 8 && nyolcSzokoz(ablak, k)) {
-        k += 8;
-        continue;
-      }
-      const unsigned char c = static_cast<unsigned char>(ablak[k]);
-      if (!ureshely(c)) {
-        break;
-      }
-      if (c == '\n') {
-        ++olvaso.sor;
-        olvaso.sorKezdete = olvaso.ablakKezdete + k + 1;
-      }
-      ++k;
-    }
-    olvaso.eleje = k;
-    if (k < vege) {
-      return;
-    }
-  }
-}
-
-// Keeps byte c, the next, in the text of the token that starts at offset kezdet, and moves past it; returns the byte
-// after it.
-int tokenBajt(OlvasoT& olvaso, TokenT& token, long long kezdet, int c) {
-  jegyez(token.szoveg, pozicio(olvaso) - kezdet, c);
-  ++olvaso.eleje;
-  return kovetkezo(olvaso);
+// Keeps byte c, the next, in the token's text and takes it; returns the byte after it.
+int tokenBajt(OlvasoT& olvaso, TokenT& token, int c) {
+  jegyez(token.szoveg, token.hossz, c);
+  ++token.hossz;
+  return lepes(olvaso, c);
 }
 
 // A token is read as an optional sign, leading zeros, the other digits, then whatever else it holds, which makes it
@@ -124,55 +73,50 @@ void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
   const int jelzoDb = olvaso.jelzoDb;
   olvaso.jelzoDb = 0;
   // Bytes of a broken byte-order mark already opened the first token, so no white space comes before it.
-  if (jelzoDb == 0) {
-    ureshelyAtlepese(olvaso);
-  }
-  const long long kezdet = pozicio(olvaso) - jelzoDb;
+  int c = jelzoDb == 0 ? ureshelyAtlepese(olvaso) : olvaso.be->sgetc();
   token.sor = olvaso.sor;
-  token.oszlop = kezdet - olvaso.sorKezdete + 1;
+  token.oszlop = olvaso.oszlop - jelzoDb;
   token.negativ = false;
   token.nagysag = 0;
+  token.hossz = jelzoDb;
   std::memcpy(token.szoveg, Jelzo, static_cast<std::size_t>(jelzoDb));
-  int c = kovetkezo(olvaso);
   token.van = jelzoDb > 0 || c != VegeJel;
   bool egesz = jelzoDb == 0;
   if (egesz && (c == '+' || c == '-')) {
     token.negativ = c == '-';
-    c = tokenBajt(olvaso, token, kezdet, c);
+    c = tokenBajt(olvaso, token, c);
   }
-  const long long szamjegyekKezdete = pozicio(olvaso);
+  const long long szamjegyekKezdete = token.hossz;
   while (c == '0') {
-    c = tokenBajt(olvaso, token, kezdet, c);
+    c = tokenBajt(olvaso, token, c);
   }
-  const long long ertekesKezdete = pozicio(olvaso);
+  const long long ertekesKezdete = token.hossz;
   while (szamjegy(c)) {
-    jegyez(token.szamjegyek, pozicio(olvaso) - ertekesKezdete, c);
+    jegyez(token.szamjegyek, token.hossz - ertekesKezdete, c);
     if (token.nagysag <= NagysagKorlat) {
       token.nagysag = token.nagysag * 10 + (c - '0');
     }
-    c = tokenBajt(olvaso, token, kezdet, c);
+    c = tokenBajt(olvaso, token, c);
   }
-  token.szamjegyDb = pozicio(olvaso) - ertekesKezdete;
-  egesz = egesz && pozicio(olvaso) > szamjegyekKezdete && (c == VegeJel || ureshely(c));
+  token.szamjegyDb = token.hossz - ertekesKezdete;
+  egesz = egesz && token.hossz > szamjegyekKezdete && (c == VegeJel || ureshely(c));
   // Whatever else the token holds makes it no integer, and once a byte past what is quoted has been seen its refusal
   // is settled: an endless token, as from a device of zeros, is refused as soon as that.
-  while (c != VegeJel && !ureshely(c) && pozicio(olvaso) - kezdet <= MaxIdezett) {
-    c = tokenBajt(olvaso, token, kezdet, c);
+  while (c != VegeJel && !ureshely(c) && token.hossz <= MaxIdezett) {
+    c = tokenBajt(olvaso, token, c);
   }
-  token.hossz = pozicio(olvaso) - kezdet;
   token.egesz = egesz;
   token.negativ = token.negativ && token.nagysag > 0;
 }
 
 // Quotes the token so that the refusal stays one printable line whatever bytes it holds.
 void idezet(std::ostream& ki, const TokenT& token) {
-  const char* const hex = "0123456789abcdef";
   for (int k = 0; k < token.hossz && k < MaxIdezett; ++k) {
     const unsigned char c = static_cast<unsigned char>(token.szoveg[k]);
     if (c > ' ' && c < 0x7f && c != '"' && c != '\\') {
       ki << static_cast<char>(c);
     } else {
-      ki << "\\x" << hex[c >> 4] << hex[c & 0xf];
+      hexBajt(ki, c);
     }
   }
   if (token.hossz > MaxIdezett) {
@@ -194,10 +138,14 @@ void ertekKiirasa(std::ostream& ki, const TokenT& token) {
   }
 }
 
+// Starts a message about the place sor:oszlop of the input: "feladat: NAME:LINE:COLUMN: ".
+std::ostream& helyUzenet(const OlvasoT& olvaso, long long sor, long long oszlop) {
+  return nevKiirasa(uzenet(*olvaso.hiba), olvaso.nev) << ':' << sor << ':' << oszlop << ": ";
+}
+
 // Starts the refusal line up to the value's name; the caller says what is wrong with it and ends the line.
-std::ostream& elutasitas(OlvasoT& olvaso, const TokenT& token, const char* nev, int sorszam) {
-  std::ostream& hiba = *olvaso.hiba;
-  hiba << "feladat: " << olvaso.nev << ':' << token.sor << ':' << token.oszlop << ": " << nev;
+std::ostream& elutasitas(const OlvasoT& olvaso, const TokenT& token, const char* nev, int sorszam) {
+  std::ostream& hiba = helyUzenet(olvaso, token.sor, token.oszlop) << nev;
   if (sorszam > 0) {
     hiba << " of sighting " << sorszam;
   }
@@ -211,14 +159,16 @@ void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
   olvaso.nev = nev;
   olvaso.hiba = &hiba;
   olvaso.sor = 1;
-  olvaso.sorKezdete = 0;
-  olvaso.ablakKezdete = 0;
-  olvaso.eleje = 0;
-  olvaso.vege = 0;
+  olvaso.oszlop = 1;
   olvaso.jelzoDb = 0;
-  if (jelzoBajt(olvaso, 0) && jelzoBajt(olvaso, 1) && jelzoBajt(olvaso, 2)) {
+  int c = be.sgetc();
+  while (olvaso.jelzoDb < 3 && c == Jelzo[olvaso.jelzoDb]) {
+    c = lepes(olvaso, c);
+    ++olvaso.jelzoDb;
+  }
+  if (olvaso.jelzoDb == 3) {
     olvaso.jelzoDb = 0;
-    olvaso.sorKezdete = pozicio(olvaso);
+    olvaso.oszlop = 1;
   }
 }
 
@@ -244,8 +194,8 @@ bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int 
   return true;
 }
 
-void olvasasVege(OlvasoT& olvaso) {
-  for (int k = olvaso.vege - 1; k >= olvaso.eleje; --k) {
-    olvaso.be->sputbackc(olvaso.ablak[k]);
+void maradekVizsgalata(OlvasoT& olvaso) {
+  if (ureshelyAtlepese(olvaso) != VegeJel) {
+    helyUzenet(olvaso, olvaso.sor, olvaso.oszlop) << "warning: data after the last sighting is ignored" << std::endl;
   }
 }

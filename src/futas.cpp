@@ -5,73 +5,48 @@
 #include "megfigyeles.h"
 #include "paronkent.h"
 #include "szamlalas.h"
+#include "uzenet.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <ios>
 
 namespace {
 
-// Longest report line: a count and MaxN items, each at most a sign and ten digits after its space.
-const int MaxSorHossz = (MaxN + 1) * 12;
-
-// The report's stream, the line being put together and the reason of the first failure, kept because later
-// writes would only repeat it.
-struct JelentesT {
-  std::ostream* ki;
-  char sor[MaxSorHossz];
-  int sorHossz;
-  int hibaKod; // errno of the first failed line, 0 while every line got out
-};
-
-// Appends the integer in plain decimal, with one space before it unless it opens the line.
-void szam(JelentesT& jelentes, int ertek) {
-  if (jelentes.sorHossz > 0) {
-    jelentes.sor[jelentes.sorHossz++] = ' ';
-  }
-  if (ertek < 0) {
-    jelentes.sor[jelentes.sorHossz++] = '-';
-  }
-  // The magnitude is unsigned so that the smallest int has one; its digits come out last first.
-  unsigned nagysag = ertek < 0 ? 0U - static_cast<unsigned>(ertek) : static_cast<unsigned>(ertek);
-  char jegyek[10];
-  int db = 0;
-  do {
-    jegyek[db++] = static_cast<char>('0' + nagysag % 10);
-    nagysag /= 10;
-  } while (nagysag > 0);
-  while (db > 0) {
-    jelentes.sor[jelentes.sorHossz++] = jegyek[--db];
-  }
+void szam(std::ostream& ki, int ertek) {
+  char jegyek[11]; // a sign and ten digits hold any int
+  const std::to_chars_result vege = std::to_chars(jegyek, jegyek + sizeof jegyek, ertek);
+  ki.write(jegyek, static_cast<std::streamsize>(vege.ptr - jegyek));
 }
 
-// Writes the line with its newline in one go; the first failure's reason is kept, a stream that has failed stays so.
-void sorVege(JelentesT& jelentes) {
-  jelentes.sor[jelentes.sorHossz++] = '\n';
-  const int hibaKod = kiiras(*jelentes.ki, jelentes.sor, jelentes.sorHossz);
-  jelentes.sorHossz = 0;
-  if (jelentes.hibaKod == 0) {
-    jelentes.hibaKod = hibaKod;
-  }
-}
+void sorVege(std::ostream& ki) { ki.put('\n').flush(); }
 
-void elvalasztoSor(JelentesT& jelentes) {
-  jelentes.sor[jelentes.sorHossz++] = '#';
-  sorVege(jelentes);
-}
-
-void hely(JelentesT& jelentes, KoordinataT h) {
-  szam(jelentes, h.No);
-  szam(jelentes, h.Ea);
-}
-
-void listaSor(JelentesT& jelentes, const int* lista, int db) {
-  szam(jelentes, db);
+// A line of the first db values, one space between each two.
+void szamSor(std::ostream& ki, const int* ertekek, int db) {
   for (int k = 0; k < db; ++k) {
-    szam(jelentes, lista[k]);
+    if (k > 0) {
+      ki.put(' ');
+    }
+    szam(ki, ertekek[k]);
   }
-  sorVege(jelentes);
+  sorVege(ki);
+}
+
+// A line of the count, then the db items of the list.
+void listaSor(std::ostream& ki, const int* lista, int db) {
+  szam(ki, db);
+  for (int k = 0; k < db; ++k) {
+    ki.put(' ');
+    szam(ki, lista[k]);
+  }
+  sorVege(ki);
+}
+
+void elvalasztoSor(std::ostream& ki) {
+  ki.put('#');
+  sorVege(ki);
 }
 
 bool fejlecOlvasasa(OlvasoT& olvaso, int& N, int& T, int& H, KoordinataT& kozpont) {
@@ -89,16 +64,14 @@ bool megfigyelesOlvasasa(OlvasoT& olvaso, int i, MegfigyelesT& m) {
          ertekOlvasasa(olvaso, "bird", i, 0, MaxM, m.madar);
 }
 
-// Stands for a pair of coordinates, or both of a pair of sightings, when there is nothing to show.
-void hianyzo(JelentesT& jelentes, int db) {
-  for (int k = 0; k < db; ++k) {
-    szam(jelentes, -1);
-  }
+int olvasasiHiba(std::ostream& hiba, const char* nev, const std::ios_base::failure& kivetel) {
+  nevKiirasa(uzenet(hiba), nev) << ": read error: " << kivetel.code().message() << std::endl;
+  return 2;
 }
 
 } // namespace
 
-int futtat(std::istream& be, const char* nev, std::ostream& ki, std::ostream& hiba) {
+int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& hiba) {
   SzamlalokT szamlalok;
   szamlalokTorlese(szamlalok);
 
@@ -109,7 +82,7 @@ int futtat(std::istream& be, const char* nev, std::ostream& ki, std::ostream& hi
     int T = 0;
     int H = 0;
     KoordinataT kozpont{};
-    olvasoKezdete(olvaso, *be.rdbuf(), nev, hiba);
+    olvasoKezdete(olvaso, be, nev, hiba);
     if (!fejlecOlvasasa(olvaso, N, T, H, kozpont)) {
       return 1;
     }
@@ -120,60 +93,63 @@ int futtat(std::istream& be, const char* nev, std::ostream& ki, std::ostream& hi
       megfigyelesSzamlalasa(szamlalok, megfigyelesek[i], i, kozpont, T, H);
       legtavolabbTorlese(megfigyelesek[i]);
     }
-    olvasasVege(olvaso);
   } catch (const std::ios_base::failure& kivetel) {
-    hiba << "feladat: " << nev << ": read error: " << kivetel.code().message() << std::endl;
-    return 2;
+    return olvasasiHiba(hiba, nev, kivetel);
   }
 
-  JelentesT jelentes{};
-  jelentes.ki = &ki;
-  elvalasztoSor(jelentes);
+  // A failed write is told by errno once the report is out, so none may be left from before.
+  errno = 0;
+  elvalasztoSor(ki);
   const ParvizsgalatT parok = parosVizsgalat(megfigyelesek, N);
 
   if (parok.van == 0) {
-    hianyzo(jelentes, 2);
+    const int nincs[] = {-1, -1};
+    szamSor(ki, nincs, 2);
   } else {
-    hely(jelentes, megfigyelesek[parok.van].koordinata);
+    const KoordinataT& h = megfigyelesek[parok.van].koordinata;
+    const int hely[] = {h.No, h.Ea};
+    szamSor(ki, hely, 2);
   }
-  sorVege(jelentes);
 
-  elvalasztoSor(jelentes);
-  listaSor(jelentes, szamlalok.nyariKozeli, szamlalok.nyariKozeliDb);
+  elvalasztoSor(ki);
+  listaSor(ki, szamlalok.nyariKozeli, szamlalok.nyariKozeliDb);
 
-  elvalasztoSor(jelentes);
-  szam(jelentes, legforgalmasabbIdoszak(szamlalok));
-  sorVege(jelentes);
+  elvalasztoSor(ki);
+  szam(ki, legforgalmasabbIdoszak(szamlalok));
+  sorVege(ki);
 
-  elvalasztoSor(jelentes);
+  elvalasztoSor(ki);
   if (N < 2) {
     // Fewer than two sightings make no pair; every two sightings have a distance of 0 or more.
-    hianyzo(jelentes, 4);
+    const int nincs[] = {-1, -1, -1, -1};
+    szamSor(ki, nincs, 4);
   } else {
     const MegfigyelesT& egyik = megfigyelesek[parok.legtavolabbi];
-    hely(jelentes, egyik.koordinata);
-    hely(jelentes, megfigyelesek[egyik.legtavolabb.melyik].koordinata);
+    const KoordinataT& a = egyik.koordinata;
+    const KoordinataT& b = megfigyelesek[egyik.legtavolabb.melyik].koordinata;
+    const int par[] = {a.No, a.Ea, b.No, b.Ea};
+    szamSor(ki, par, 4);
   }
-  sorVege(jelentes);
 
-  elvalasztoSor(jelentes);
+  elvalasztoSor(ki);
   kulonbozoMadarak(szamlalok);
-  listaSor(jelentes, szamlalok.madarakSzurt, szamlalok.feleDb);
+  listaSor(ki, szamlalok.madarakSzurt, szamlalok.feleDb);
 
-  return jelentes.hibaKod == 0 ? 0 : irasiHiba(hiba, jelentes.hibaKod);
+  if (kiirasVizsgalata(ki, hiba) != 0) {
+    return 2;
+  }
+  try {
+    maradekVizsgalata(olvaso);
+  } catch (const std::ios_base::failure& kivetel) {
+    return olvasasiHiba(hiba, nev, kivetel);
+  }
+  return 0;
 }
 
-int kiiras(std::ostream& ki, const char* szoveg, std::streamsize db) {
-  errno = 0;
-  ki.write(szoveg, db).flush();
-  if (ki) {
+int kiirasVizsgalata(std::ostream& ki, std::ostream& hiba) {
+  if (ki.flush()) {
     return 0;
   }
-  // A stream that fails without a system error still must not pass for success.
-  return errno != 0 ? errno : EIO;
-}
-
-int irasiHiba(std::ostream& hiba, int hibaKod) {
-  hiba << "feladat: write error: " << std::strerror(hibaKod) << std::endl;
+  uzenet(hiba) << "write error: " << std::strerror(hibaOka()) << std::endl;
   return 2;
 }

@@ -5,8 +5,8 @@
 const int MaxN = 100;   // sightings in one data set, indexed from 1
 const int MaxT = 10;    // declared limit of the distance threshold; nothing enforces it
 const int MaxH = 100;   // declared limit of the period length; nothing enforces it
-const int MaxNap = 365; // last day of the year, days indexed from 1
-const int MaxM = 100;   // greatest bird identifier, birds indexed from 1
+const int MaxNap = 365; // last day of the year
+const int MaxM = 100;   // greatest bird identifier
 
 struct KoordinataT {
   int No; // north, a plain linear axis
@@ -27,7 +27,8 @@ struct MegfigyelesT {
   long long kozponttolTavolsag;
 };
 
-// Indexed tables leave element 0 unused by valid data; list tables fill from element 0 with a count beside them.
+// Tables indexed by sighting, day or bird have an element 0: no sighting is numbered 0, while day 0 and bird 0 are
+// counted there and never reported. List tables fill from element 0 with a count beside them.
 using MegfigyelesekTomb = MegfigyelesT[MaxN + 1];
 using KozeliTomb = int[MaxN + 1];
 using MadarakTomb = int[MaxM + 1];

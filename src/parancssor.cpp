@@ -3,12 +3,11 @@
 
 #include "fajlpuffer.h"
 #include "futas.h"
+#include "uzenet.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <istream>
-#include <unistd.h>
 
 namespace {
 
@@ -49,8 +48,9 @@ ParancssorT hibasHasznalat(const char* hiba, const char* mi) {
 }
 
 int szovegKiirasa(const char* szoveg, std::ostream& ki, std::ostream& hiba) {
-  const int hibaKod = kiiras(ki, szoveg, static_cast<std::streamsize>(std::strlen(szoveg)));
-  return hibaKod == 0 ? 0 : irasiHiba(hiba, hibaKod);
+  errno = 0;
+  ki << szoveg;
+  return kiirasVizsgalata(ki, hiba);
 }
 
 } // namespace
@@ -93,22 +93,22 @@ int inditas(int argc, const char* const* argv, std::ostream& ki, std::ostream& h
     return szovegKiirasa(Verzio, ki, hiba);
   }
   if (parancssor.teendo == TeendoT::HibasHasznalat) {
-    hiba << "feladat: " << parancssor.hiba << " '" << parancssor.mi << "'\n"
-         << "Try 'feladat --help' for more information." << std::endl;
+    nevIdezese(uzenet(hiba) << parancssor.hiba << ' ', parancssor.mi)
+        << '\n'
+        << "Try 'feladat --help' for more information." << std::endl;
     return 2;
   }
   const bool szabvanyos = std::strcmp(parancssor.fajl, "-") == 0;
-  const int fd = szabvanyos ? STDIN_FILENO : open(parancssor.fajl, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int hibaKod = errno;
-    hiba << "feladat: " << parancssor.fajl << ": " << std::strerror(hibaKod) << std::endl;
+  errno = 0;
+  std::FILE* const fajl = szabvanyos ? stdin : std::fopen(parancssor.fajl, "rb");
+  if (fajl == nullptr) {
+    nevKiirasa(uzenet(hiba), parancssor.fajl) << ": " << std::strerror(hibaOka()) << std::endl;
     return 2;
   }
-  FajlBemenetT puffer(fd);
-  std::istream be(&puffer);
-  const int allapot = futtat(be, parancssor.fajl, ki, hiba);
+  FajlBemenetT puffer(fajl);
+  const int allapot = futtat(puffer, parancssor.fajl, ki, hiba);
   if (!szabvanyos) {
-    close(fd);
+    std::fclose(fajl);
   }
   return allapot;
 }

@@ -99,18 +99,13 @@ TEST(ErtekOlvasasa, TableOfCases) {
        h + "1:1: day of sighting 3 is \"5\\x0e\", expected a decimal integer"},
       {"LaterTokenQuotedWithItsZeros", " 00x", 0, 365, 0,
        h + "1:2: day of sighting 3 is \"00x\", expected a decimal integer"},
+      // A value shows 32 significant digits at the most, and "..." only when it has more.
+      {"ThirtyOneDigitsShownWhole", "1234567890123456789012345678901", 0, 365, 0,
+       h + "1:1: day of sighting 3 is 1234567890123456789012345678901, expected 0 to 365"},
       {"ThirtyTwoDigitsShownWhole", "12345678901234567890123456789012", 0, 365, 0,
        h + "1:1: day of sighting 3 is 12345678901234567890123456789012, expected 0 to 365"},
-      {"EightSpacesAtOnce", "        5", 0, 365, 5, ""},
-      // Eight bytes at once are passed only when every one is a space: not NULs, nor a first byte next to ' '.
-      {"EightNulsAreNoWhiteSpace", std::string(8, '\0') + " 5", 0, 365, 0,
-       h + "1:1: day of sighting 3 is \"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\", expected a decimal integer"},
-      {"UnitSeparatorBeforeSevenSpaces", "\x1f       5", 0, 365, 0,
-       h + "1:1: day of sighting 3 is \"\\x1f\", expected a decimal integer"},
-      {"BangBeforeSevenSpaces", "!       5", 0, 365, 0,
-       h + "1:1: day of sighting 3 is \"!\", expected a decimal integer"},
-      {"SixteenSpacesAtOnce", std::string(16, ' ') + "x", 0, 365, 0,
-       h + "1:17: day of sighting 3 is \"x\", expected a decimal integer"},
+      {"ThirtyThreeDigitsShownInPart", "-123456789012345678901234567890123", 0, 365, 0,
+       h + "1:1: day of sighting 3 is -12345678901234567890123456789012..., expected 0 to 365"},
       {"BrokenByteOrderMarkAtTheEnd", "\xef", 0, 365, 0,
        h + "1:1: day of sighting 3 is \"\\xef\", expected a decimal integer"},
       {"ByteOrderMarkSkipped",
@@ -166,28 +161,22 @@ TEST(ErtekOlvasasa, HeaderValueHasNoSightingNumber) {
   EXPECT_EQ(olvasas.hiba.str(), "feladat: -:1:1: number of sightings is -3, expected 0 to 100\n");
 }
 
+TEST(ErtekOlvasasa, RefusalNamesTheInputSafely) {
+  std::istringstream be("x");
+  std::ostringstream hiba;
+  OlvasoT olvaso;
+  olvasoKezdete(olvaso, *be.rdbuf(), "a\tb", hiba);
+  int ertek = 0;
+  EXPECT_FALSE(ertekOlvasasa(olvaso, "bird", 2, 0, 100, ertek));
+  EXPECT_EQ(hiba.str(), "feladat: 'a\\x09b':1:1: bird of sighting 2 is \"x\", expected a decimal integer\n");
+}
+
 TEST(ErtekOlvasasa, ReadingGoesOnAfterARefusal) {
   OlvasasT olvasas("\xef 5");
   int ertek = 0;
   EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
   ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 2, 0, 365, ertek));
   EXPECT_EQ(ertek, 5);
-}
-
-// A full window of spaces or line ends, then a shorter one of spaces: the end of the input must be found where it
-// is, whatever the first window left in the bytes past the second one's end.
-TEST(ErtekOlvasasa, WindowEndsInWhiteSpace) {
-  for (const char elso : {' ', '\n'}) {
-    for (const int maradek : {5, 7, 8, 9, 15, 16}) {
-      SCOPED_TRACE(std::string(1, elso) + std::to_string(maradek));
-      OlvasasT olvasas(std::string(MaxAblak, elso) + std::string(static_cast<std::size_t>(maradek), ' '));
-      int ertek = 0;
-      EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
-      const std::string hely = elso == '\n' ? std::to_string(MaxAblak + 1) + ":" + std::to_string(maradek + 1)
-                                            : "1:" + std::to_string(MaxAblak + maradek + 1);
-      EXPECT_EQ(olvasas.hiba.str(), "feladat: -:" + hely + ": day of sighting 1 is missing: the input ends\n");
-    }
-  }
 }
 
 // Gives eleje, then the byte c without end, as a device of zeros does.
@@ -236,61 +225,77 @@ TEST(ErtekOlvasasa, EndlessTokenIsRefused) {
   }
 }
 
-TEST(OlvasasVege, GivesBackWhatFollowsTheLastToken) {
-  OlvasasT olvasas("5 rest");
-  int ertek = 0;
-  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
-  olvasasVege(olvasas.olvaso);
-  std::string maradek;
-  std::getline(olvasas.be, maradek);
-  EXPECT_EQ(maradek, " rest");
+// A buffer that shows nothing ahead has given exactly the bytes its reader took: the reader looks at the byte that
+// ends a token without taking it, and takes a byte-order mark that arrives a byte at a time.
+TEST(ErtekOlvasasa, TakesNothingPastTheToken) {
+  const struct {
+    const char* nev;
+    std::string bemenet;
+    int vart;
+    std::string maradek;
+  } esetek[] = {
+      {"Integer", "1 -3  rest", 1, " -3  rest"},
+      {"IntegerAtLineEnd", "  42\nrest", 42, "\nrest"},
+      {"IntegerAtTheEnd", "7", 7, ""},
+      {"ByteOrderMarkByteByByte",
+       "\xef\xbb\xbf"
+       "12 rest",
+       12, " rest"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    CseppenkentT puffer(eset.bemenet);
+    std::ostringstream hiba;
+    OlvasoT olvaso;
+    olvasoKezdete(olvaso, puffer, "-", hiba);
+    int ertek = 0;
+    ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, INT_MIN, INT_MAX, ertek));
+    EXPECT_EQ(ertek, eset.vart);
+    EXPECT_EQ(puffer.maradek(), eset.maradek);
+  }
 }
 
-TEST(OlvasasVege, GivesBackExactlyTheBytesNotRead) {
-  // A buffer that would take back anything, so that a wrong byte put back would show.
-  std::stringstream be("5 rest");
-  std::ostringstream hiba;
-  OlvasoT olvaso;
-  olvasoKezdete(olvaso, *be.rdbuf(), "-", hiba);
-  int ertek = 0;
-  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
-  olvasasVege(olvaso);
-  EXPECT_EQ(be.rdbuf()->str().substr(static_cast<std::size_t>(be.tellg())), " rest");
-}
-
-TEST(OlvasasVege, BufferThatShowsNothingAhead) {
-  // Taken a byte at a time, only the last byte taken needs to go back, which is all such a buffer takes back.
-  CseppenkentT puffer("1 -3  rest");
+TEST(ErtekOlvasasa, BrokenByteOrderMarkByteByByte) {
+  CseppenkentT puffer("\xef\xbb"
+                      "5 6");
   std::ostringstream hiba;
   OlvasoT olvaso;
   olvasoKezdete(olvaso, puffer, "-", hiba);
   int ertek = 0;
-  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, INT_MIN, INT_MAX, ertek));
-  EXPECT_EQ(ertek, 1);
-  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 2, INT_MIN, INT_MAX, ertek));
-  EXPECT_EQ(ertek, -3);
-  olvasasVege(olvaso);
-  EXPECT_EQ(puffer.maradek(), "  rest");
+  EXPECT_FALSE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+  EXPECT_EQ(hiba.str(), "feladat: -:1:1: day of sighting 1 is \"\\xef\\xbb5\", expected a decimal integer\n");
+  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 2, 0, 365, ertek));
+  EXPECT_EQ(ertek, 6);
 }
 
-TEST(ErtekOlvasasa, TokensAcrossWindows) {
-  // White space of every kind, then tokens that straddle the window's end, with a refusal to show the position.
-  std::string bemenet;
-  for (int k = 0; k < MaxAblak - 3; ++k) {
-    bemenet += k % 10 == 9 ? '\n' : k % 10 == 4 ? '\t' : ' ';
+// After the last value: white space alone says nothing; anything else is warned of at its first byte, which is
+// looked at but not taken.
+TEST(MaradekVizsgalata, TableOfCases) {
+  const std::string figyelmeztetes = ": warning: data after the last sighting is ignored\n";
+  const struct {
+    const char* nev;
+    std::string bemenet;
+    std::string hibaSor;
+    std::string maradek;
+  } esetek[] = {
+      {"NothingAfter", "5", "", ""},
+      {"WhiteSpaceAfter", "5 \t\r\n\v\f \n", "", ""},
+      {"DataAfter", "5 6 7", "feladat: -:1:3" + figyelmeztetes, "6 7"},
+      {"DataOnALaterLine", "5\n\n  \tx", "feladat: -:3:4" + figyelmeztetes, "x"},
+      {"RightAfterTheValue", "5\n#", "feladat: -:2:1" + figyelmeztetes, "#"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    CseppenkentT puffer(eset.bemenet);
+    std::ostringstream hiba;
+    OlvasoT olvaso;
+    olvasoKezdete(olvaso, puffer, "-", hiba);
+    int ertek = 0;
+    ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+    maradekVizsgalata(olvaso);
+    EXPECT_EQ(hiba.str(), eset.hibaSor);
+    EXPECT_EQ(puffer.maradek(), eset.maradek);
   }
-  bemenet += "123456 " + std::string(2 * static_cast<std::size_t>(MaxAblak), ' ') + "-98 7x";
-  OlvasasT olvasas(bemenet);
-  int ertek = 0;
-  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, INT_MIN, INT_MAX, ertek));
-  EXPECT_EQ(ertek, 123456);
-  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 2, INT_MIN, INT_MAX, ertek));
-  EXPECT_EQ(ertek, -98);
-  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 3, INT_MIN, INT_MAX, ertek));
-  const long long sor = (MaxAblak - 3) / 10 + 1;
-  const long long oszlop = (MaxAblak - 3) % 10 + 7 + 2 * MaxAblak + 4 + 1;
-  EXPECT_EQ(olvasas.hiba.str(), "feladat: -:" + std::to_string(sor) + ":" + std::to_string(oszlop) +
-                                    ": day of sighting 3 is \"7x\", expected a decimal integer\n");
 }
 
 } // namespace

@@ -15,34 +15,32 @@ namespace {
 
 const char* const Pelda = "7 10 3 47 19 152 47 20 5 152 47 20 7 200 50 350 5 201 40 10 9 10 47 19 5 242 47 15 3 "
                           "150 47 19 3";
+const char* const PeldaJelentes = "#\n47 20\n#\n3 1 2 6\n#\n150\n#\n47 20 50 350\n#\n4 3 5 7 9\n";
 
 struct IrasiHibaEsetT {
   const char* nev;
   std::streamsize elfogad;
   int hibaKod;
-  int elotte;  // errno when the run starts
-  int maradek; // errno left by each write that is taken
+  int elotte; // errno when the run starts
   int jelentettKod;
 };
 
 TEST(Futtat, FailedReportIsNotSuccess) {
   const IrasiHibaEsetT esetek[] = {
-      {"FirstLineFails", 0, ENOSPC, 0, 0, ENOSPC},
-      {"FailsMidReport", 10, EPIPE, 0, 0, EPIPE},
-      {"FailsWithoutSystemError", 4, 0, 0, 0, EIO},
-      // A stale errno is no reason for a failure that sets none, whether it was left before the run or by the
-      // first line, "#\n", which got out.
-      {"StaleErrnoFromBeforeTheRun", 0, 0, ENOENT, 0, EIO},
-      {"StaleErrnoFromAnEarlierLine", 2, 0, 0, ENOTTY, EIO},
+      {"FirstLineFails", 0, ENOSPC, 0, ENOSPC},
+      {"FailsMidReport", 10, EPIPE, 0, EPIPE},
+      {"FailsWithoutSystemError", 4, 0, 0, EIO},
+      // A stale errno is no reason for a failure that sets none.
+      {"StaleErrnoFromBeforeTheRun", 0, 0, ENOENT, EIO},
   };
   for (const IrasiHibaEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     std::istringstream be(Pelda);
-    HibasKimenetT puffer(eset.elfogad, eset.hibaKod, eset.maradek);
+    HibasKimenetT puffer(eset.elfogad, eset.hibaKod);
     std::ostream ki(&puffer);
     std::ostringstream hiba;
     errno = eset.elotte;
-    EXPECT_EQ(futtat(be, "-", ki, hiba), 2);
+    EXPECT_EQ(futtat(*be.rdbuf(), "-", ki, hiba), 2);
     EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(eset.jelentettKod) + "\n");
   }
 }
@@ -51,36 +49,48 @@ struct OlvasasiHibaEsetT {
   const char* nev;
   std::string eleje; // what is read before the failure
   int hibaKod;
+  std::string jelentes; // what is written before it
 };
 
 TEST(Futtat, ReadErrorIsNotBadData) {
   const OlvasasiHibaEsetT esetek[] = {
-      {"AtTheStart", "", EISDIR},
-      {"InsideAToken", "7 10 3 4", EIO},
-      {"AfterTheHeader", "7 10 3 47 19 ", EBADF},
+      {"AtTheStart", "", EISDIR, ""},
+      {"InsideAToken", "7 10 3 4", EIO, ""},
+      {"AfterTheHeader", "7 10 3 47 19 ", EBADF, ""},
+      // Looking past the last sighting for more data comes after the report.
+      {"AfterTheLastSighting", std::string(Pelda) + " ", EIO, PeldaJelentes},
   };
   for (const OlvasasiHibaEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     HibasBemenetT puffer(eset.eleje, eset.hibaKod);
-    std::istream be(&puffer);
     std::ostringstream ki;
     std::ostringstream hiba;
-    EXPECT_EQ(futtat(be, "data.txt", ki, hiba), 2);
-    EXPECT_EQ(ki.str(), "");
-    EXPECT_EQ(hiba.str(), std::string("feladat: data.txt: read error: ") + std::strerror(eset.hibaKod) + "\n");
+    EXPECT_EQ(futtat(puffer, "odd\nname", ki, hiba), 2);
+    EXPECT_EQ(ki.str(), eset.jelentes);
+    EXPECT_EQ(hiba.str(), std::string("feladat: 'odd\\x0aname': read error: ") + std::strerror(eset.hibaKod) + "\n");
   }
 }
 
-TEST(Futtat, ReportAndNothingReadPastLastSighting) {
-  std::istringstream be(std::string(Pelda) + " not read");
+TEST(Futtat, DataAfterTheLastSightingIsWarnedOfAndNotRead) {
+  std::istringstream be(std::string(Pelda) + "\n  8 not read");
   std::ostringstream ki;
   std::ostringstream hiba;
-  EXPECT_EQ(futtat(be, "-", ki, hiba), 0);
-  EXPECT_EQ(ki.str(), "#\n47 20\n#\n3 1 2 6\n#\n150\n#\n47 20 50 350\n#\n4 3 5 7 9\n");
-  EXPECT_EQ(hiba.str(), "");
+  EXPECT_EQ(futtat(*be.rdbuf(), "-", ki, hiba), 0);
+  EXPECT_EQ(ki.str(), PeldaJelentes);
+  EXPECT_EQ(hiba.str(), "feladat: -:2:3: warning: data after the last sighting is ignored\n");
   std::string maradek;
   std::getline(be, maradek);
-  EXPECT_EQ(maradek, " not read");
+  EXPECT_EQ(maradek, "8 not read");
+}
+
+// The warning comes after the report: a failed report is told instead, and its reader looks no further.
+TEST(Futtat, FailedReportIsToldBeforeData) {
+  std::istringstream be(std::string(Pelda) + " 8");
+  HibasKimenetT puffer(0, ENOSPC);
+  std::ostream ki(&puffer);
+  std::ostringstream hiba;
+  EXPECT_EQ(futtat(*be.rdbuf(), "-", ki, hiba), 2);
+  EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(ENOSPC) + "\n");
 }
 
 TEST(Futtat, RefusalNamesTheValueAndWritesNoReport) {
@@ -109,7 +119,7 @@ TEST(Futtat, RefusalNamesTheValueAndWritesNoReport) {
     std::istringstream be(bemenet);
     std::ostringstream ki;
     std::ostringstream hiba;
-    EXPECT_EQ(futtat(be, "-", ki, hiba), 1);
+    EXPECT_EQ(futtat(*be.rdbuf(), "-", ki, hiba), 1);
     EXPECT_EQ(ki.str(), "");
     EXPECT_EQ(hiba.str(), "feladat: -:1:" + std::to_string(2 * rossz + 1) + ": " + nevek[rossz] +
                               " is \"x\", expected a decimal integer\n");

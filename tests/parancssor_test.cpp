@@ -105,9 +105,39 @@ TEST(Inditas, ClosesTheFileItRead) {
   unlink(nev);
 }
 
+// Every message that names an argument shows it so that it cannot break the line: a file that cannot be opened as
+// any name is shown, an option or operand always in quotes.
+TEST(Inditas, NamesInMessagesAreSafe) {
+  const std::string nincs = std::string(": ") + std::strerror(ENOENT) + "\n";
+  const std::string proba = "Try 'feladat --help' for more information.\n";
+  const struct {
+    const char* nev;
+    std::initializer_list<const char*> argumentumok;
+    std::string hibaSor;
+  } esetek[] = {
+      {"FileWithNewline", {"no-such\nfile"}, "feladat: 'no-such\\x0afile'" + nincs},
+      {"EmptyFile", {""}, "feladat: ''" + nincs},
+      {"OptionWithEscape", {"--\x1b[2J"}, "feladat: unrecognized option '--\\x1b[2J'\n" + proba},
+      {"OperandWithQuote", {"a", "b'\n"}, "feladat: extra operand 'b\\x27\\x0a'\n" + proba},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const char* argv[4] = {"feladat"};
+    int argc = 1;
+    for (const char* const argumentum : eset.argumentumok) {
+      argv[argc++] = argumentum;
+    }
+    std::ostringstream ki;
+    std::ostringstream hiba;
+    EXPECT_EQ(inditas(argc, argv, ki, hiba), 2);
+    EXPECT_EQ(hiba.str(), eset.hibaSor);
+    EXPECT_EQ(ki.str(), "");
+  }
+}
+
 TEST(Inditas, FailedHelpIsNotSuccess) {
   const char* const argv[] = {"feladat", "--help"};
-  HibasKimenetT puffer(10, ENOSPC, 0);
+  HibasKimenetT puffer(10, ENOSPC);
   std::ostream ki(&puffer);
   std::ostringstream hiba;
   EXPECT_EQ(inditas(2, argv, ki, hiba), 2);

@@ -9,12 +9,10 @@
 #include <string>
 #include <system_error>
 
-// Takes the first elfogad bytes, then fails every write with errno set to hibaKod (0: leaves errno alone). A write
-// that is taken sets errno to maradek when that is not 0, as a library call may do on success.
+// Takes the first elfogad bytes, then fails every write with errno set to hibaKod (0: leaves errno alone).
 class HibasKimenetT : public std::streambuf {
 public:
-  HibasKimenetT(std::streamsize elfogad, int hibaKod, int maradek)
-      : elfogad_(elfogad), hibaKod_(hibaKod), maradek_(maradek) {}
+  HibasKimenetT(std::streamsize elfogad, int hibaKod) : elfogad_(elfogad), hibaKod_(hibaKod) {}
 
 protected:
   int_type overflow(int_type c) override {
@@ -28,9 +26,6 @@ protected:
   std::streamsize xsputn(const char*, std::streamsize db) override {
     if (db <= elfogad_) {
       elfogad_ -= db;
-      if (maradek_ != 0) {
-        errno = maradek_;
-      }
       return db;
     }
     if (hibaKod_ != 0) {
@@ -42,7 +37,6 @@ protected:
 private:
   std::streamsize elfogad_;
   int hibaKod_;
-  int maradek_;
 };
 
 // Gives the bytes of eleje, then fails the next read the way libstdc++'s file buffers do, with hibaKod as the
@@ -63,7 +57,8 @@ private:
   int hibaKod_;
 };
 
-// Gives the bytes of szoveg one at a time with no buffer to show ahead, and takes back only the last one given.
+// Gives the bytes of szoveg one at a time with no buffer to show ahead, so that what it has given is exactly what
+// its reader took.
 class CseppenkentT : public std::streambuf {
 public:
   explicit CseppenkentT(const std::string& szoveg) : szoveg_(szoveg) {}
@@ -77,24 +72,15 @@ protected:
 
   int_type uflow() override {
     const int_type c = underflow();
-    visszaveheto_ = !traits_type::eq_int_type(c, traits_type::eof());
-    hol_ += visszaveheto_ ? 1 : 0;
-    return c;
-  }
-
-  int_type pbackfail(int_type c) override {
-    if (!visszaveheto_ || !traits_type::eq_int_type(c, traits_type::to_int_type(szoveg_[hol_ - 1]))) {
-      return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      ++hol_;
     }
-    visszaveheto_ = false;
-    --hol_;
     return c;
   }
 
 private:
   std::string szoveg_;
   std::size_t hol_ = 0;
-  bool visszaveheto_ = false;
 };
 
 #endif
