@@ -1,8 +1,9 @@
-// Entry point: the program on its command line, over the standard streams.
+// Entry point: the program on its command line, over the C standard streams.
+#include "fajlpuffer.h"
 #include "parancssor.h"
 
 #include <cstdio>
-#include <iostream>
+#include <ostream>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -28,5 +29,11 @@ void szabvanyosFolyamokBinarisan() {
 
 int main(int argc, char** argv) {
   szabvanyosFolyamokBinarisan();
-  return inditas(argc, argv, std::cout, std::cerr);
+  // Streams of its own over the C streams, not std::cout and std::cerr, whose start-up sets up all eight standard
+  // streams: 13,000 instructions under callgrind, a tenth of what reading the 100-sighting example costs.
+  FajlKimenetT kimenet(stdout);
+  FajlKimenetT hibaKimenet(stderr);
+  std::ostream ki(&kimenet);
+  std::ostream hiba(&hibaKimenet);
+  return inditas(argc, argv, ki, hiba);
 }

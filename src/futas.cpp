@@ -15,31 +15,30 @@
 
 namespace {
 
-void szam(std::ostream& ki, int ertek) {
-  char jegyek[11]; // a sign and ten digits hold any int
-  const std::to_chars_result vege = std::to_chars(jegyek, jegyek + sizeof jegyek, ertek);
-  ki.write(jegyek, static_cast<std::streamsize>(vege.ptr - jegyek));
+// Writes the value in plain decimal, after one space unless it opens the line, in one write.
+void szam(std::ostream& ki, int ertek, bool elso) {
+  char szoveg[12]; // a space, a sign and ten digits hold any int
+  szoveg[0] = ' ';
+  const std::to_chars_result vege = std::to_chars(szoveg + 1, szoveg + sizeof szoveg, ertek);
+  const char* const eleje = elso ? szoveg + 1 : szoveg;
+  ki.write(eleje, static_cast<std::streamsize>(vege.ptr - eleje));
 }
 
 void sorVege(std::ostream& ki) { ki.put('\n').flush(); }
 
-// A line of the first db values, one space between each two.
+// A line of the first db values.
 void szamSor(std::ostream& ki, const int* ertekek, int db) {
   for (int k = 0; k < db; ++k) {
-    if (k > 0) {
-      ki.put(' ');
-    }
-    szam(ki, ertekek[k]);
+    szam(ki, ertekek[k], k == 0);
   }
   sorVege(ki);
 }
 
 // A line of the count, then the db items of the list.
 void listaSor(std::ostream& ki, const int* lista, int db) {
-  szam(ki, db);
+  szam(ki, db, true);
   for (int k = 0; k < db; ++k) {
-    ki.put(' ');
-    szam(ki, lista[k]);
+    szam(ki, lista[k], false);
   }
   sorVege(ki);
 }
@@ -115,7 +114,7 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
   listaSor(ki, szamlalok.nyariKozeli, szamlalok.nyariKozeliDb);
 
   elvalasztoSor(ki);
-  szam(ki, legforgalmasabbIdoszak(szamlalok));
+  szam(ki, legforgalmasabbIdoszak(szamlalok), true);
   sorVege(ki);
 
   elvalasztoSor(ki);
