@@ -12,14 +12,15 @@
 
 namespace {
 
-// A reader over a fixed input, with the refusals it writes.
+// A reader over a fixed input given a byte at a time, with the refusals it writes. The buffer shows nothing ahead,
+// so what it has given is exactly what the reader took.
 struct OlvasasT {
   // The reader starts from garbage, as on the stack, so that whatever it leaves unset shows.
-  explicit OlvasasT(const std::string& bemenet) : be(bemenet) {
+  explicit OlvasasT(const std::string& bemenet, const char* nev = "-") : be(bemenet) {
     std::memset(&olvaso, 0xaa, sizeof olvaso);
-    olvasoKezdete(olvaso, *be.rdbuf(), "-", hiba);
+    olvasoKezdete(olvaso, be, nev, hiba);
   }
-  std::istringstream be;
+  CseppenkentT be;
   std::ostringstream hiba;
   OlvasoT olvaso;
 };
@@ -162,13 +163,10 @@ TEST(ErtekOlvasasa, HeaderValueHasNoSightingNumber) {
 }
 
 TEST(ErtekOlvasasa, RefusalNamesTheInputSafely) {
-  std::istringstream be("x");
-  std::ostringstream hiba;
-  OlvasoT olvaso;
-  olvasoKezdete(olvaso, *be.rdbuf(), "a\tb", hiba);
+  OlvasasT olvasas("x", "a\tb");
   int ertek = 0;
-  EXPECT_FALSE(ertekOlvasasa(olvaso, "bird", 2, 0, 100, ertek));
-  EXPECT_EQ(hiba.str(), "feladat: 'a\\x09b':1:1: bird of sighting 2 is \"x\", expected a decimal integer\n");
+  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "bird", 2, 0, 100, ertek));
+  EXPECT_EQ(olvasas.hiba.str(), "feladat: 'a\\x09b':1:1: bird of sighting 2 is \"x\", expected a decimal integer\n");
 }
 
 TEST(ErtekOlvasasa, ReadingGoesOnAfterARefusal) {
@@ -225,8 +223,8 @@ TEST(ErtekOlvasasa, EndlessTokenIsRefused) {
   }
 }
 
-// A buffer that shows nothing ahead has given exactly the bytes its reader took: the reader looks at the byte that
-// ends a token without taking it, and takes a byte-order mark that arrives a byte at a time.
+// The reader looks at the byte that ends a token without taking it, and takes a byte-order mark that arrives a byte
+// at a time.
 TEST(ErtekOlvasasa, TakesNothingPastTheToken) {
   const struct {
     const char* nev;
@@ -244,27 +242,21 @@ TEST(ErtekOlvasasa, TakesNothingPastTheToken) {
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
-    CseppenkentT puffer(eset.bemenet);
-    std::ostringstream hiba;
-    OlvasoT olvaso;
-    olvasoKezdete(olvaso, puffer, "-", hiba);
+    OlvasasT olvasas(eset.bemenet);
     int ertek = 0;
-    ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, INT_MIN, INT_MAX, ertek));
+    ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, INT_MIN, INT_MAX, ertek));
     EXPECT_EQ(ertek, eset.vart);
-    EXPECT_EQ(puffer.maradek(), eset.maradek);
+    EXPECT_EQ(olvasas.be.maradek(), eset.maradek);
   }
 }
 
 TEST(ErtekOlvasasa, BrokenByteOrderMarkByteByByte) {
-  CseppenkentT puffer("\xef\xbb"
-                      "5 6");
-  std::ostringstream hiba;
-  OlvasoT olvaso;
-  olvasoKezdete(olvaso, puffer, "-", hiba);
+  OlvasasT olvasas("\xef\xbb"
+                   "5 6");
   int ertek = 0;
-  EXPECT_FALSE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
-  EXPECT_EQ(hiba.str(), "feladat: -:1:1: day of sighting 1 is \"\\xef\\xbb5\", expected a decimal integer\n");
-  ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 2, 0, 365, ertek));
+  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
+  EXPECT_EQ(olvasas.hiba.str(), "feladat: -:1:1: day of sighting 1 is \"\\xef\\xbb5\", expected a decimal integer\n");
+  ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 2, 0, 365, ertek));
   EXPECT_EQ(ertek, 6);
 }
 
@@ -286,15 +278,12 @@ TEST(MaradekVizsgalata, TableOfCases) {
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
-    CseppenkentT puffer(eset.bemenet);
-    std::ostringstream hiba;
-    OlvasoT olvaso;
-    olvasoKezdete(olvaso, puffer, "-", hiba);
+    OlvasasT olvasas(eset.bemenet);
     int ertek = 0;
-    ASSERT_TRUE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
-    maradekVizsgalata(olvaso);
-    EXPECT_EQ(hiba.str(), eset.hibaSor);
-    EXPECT_EQ(puffer.maradek(), eset.maradek);
+    ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
+    maradekVizsgalata(olvasas.olvaso);
+    EXPECT_EQ(olvasas.hiba.str(), eset.hibaSor);
+    EXPECT_EQ(olvasas.be.maradek(), eset.maradek);
   }
 }
 
