@@ -1,5 +1,6 @@
 # Installs the build BUILD_DIR into a fresh PREFIX, runs the installed program on EXAMPLE, checks its report
-# against EXPECTED, and checks that the installed manual page renders without a single warning.
+# against EXPECTED, and checks that the installed manual page is compressed reproducibly and renders without a
+# single warning.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} OUTPUT_QUIET
                 RESULT_VARIABLE status)
@@ -13,11 +14,20 @@ if(NOT status EQUAL 0 OR NOT report STREQUAL expected)
   message(SEND_ERROR "the installed program gave status ${status} and:\n${report}")
 endif()
 
-set(page ${PREFIX}/${MANDIR}/man1/feladat.1)
+set(page ${PREFIX}/${MANDIR}/man1/feladat.1.gz)
 if(NOT EXISTS ${page})
   message(FATAL_ERROR "no manual page at ${page}")
 endif()
-execute_process(COMMAND groff -man -ww -z ${page} ERROR_VARIABLE warnings RESULT_VARIABLE status)
+# gzip -9n's header: deflate, no flags (so no name), no timestamp, best compression.
+file(READ ${page} header LIMIT 9 HEX)
+if(NOT header STREQUAL "1f8b08000000000002")
+  message(SEND_ERROR "the manual page is not compressed as gzip -9n does; its header is ${header}")
+endif()
+execute_process(COMMAND gzip -dc ${page} OUTPUT_FILE ${PREFIX}/feladat.1 RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the manual page does not decompress")
+endif()
+execute_process(COMMAND groff -man -ww -z ${PREFIX}/feladat.1 ERROR_VARIABLE warnings RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
   message(SEND_ERROR "the manual page does not render cleanly (status ${status}):\n${warnings}")
 endif()
