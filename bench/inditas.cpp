@@ -1,4 +1,5 @@
-// Times whole runs of two programs started directly, no shell between, and prints each one's median and their ratio.
+// Times whole runs of a program and of others beside it, started directly, no shell between, and prints each one's
+// median and the first one's ratio over each other.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+// Programs timed in turn by one call: bench/run needs three.
+constexpr int MaxProgramDb = 8;
 
 struct ProgramT {
   char* utvonal;
@@ -94,8 +98,9 @@ int szamErtelmezese(const char* szoveg, long felso, const char* mi) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::fprintf(stderr, "usage: feladat_inditas RUNS INPUT STATUS_A PROGRAM_A STATUS_B PROGRAM_B\n");
+  // The runs and the input, then a status and a path for the program and for each one it is set against.
+  if (argc < 7 || argc % 2 == 0 || argc > 3 + 2 * MaxProgramDb) {
+    std::fprintf(stderr, "usage: feladat_inditas RUNS INPUT STATUS PROGRAM STATUS OTHER [STATUS OTHER]...\n");
     return 1;
   }
   const int futasDb = szamErtelmezese(argv[1], 1000000, "bad number of runs");
@@ -110,26 +115,31 @@ int main(int argc, char** argv) {
   if (semmi < 0) {
     hiba("/dev/null", std::strerror(errno));
   }
-  // A program that cannot be started would only show as a child's exit status 127.
-  for (const int k : {4, 6}) {
-    if (access(argv[k], X_OK) != 0) {
-      hiba(argv[k], std::strerror(errno));
+  const int programDb = (argc - 3) / 2;
+  ProgramT programok[MaxProgramDb]{};
+  for (int k = 0; k < programDb; ++k) {
+    ProgramT& program = programok[k];
+    program.utvonal = argv[4 + 2 * k];
+    // A program that cannot be started would only show as a child's exit status 127.
+    if (access(program.utvonal, X_OK) != 0) {
+      hiba(program.utvonal, std::strerror(errno));
+    }
+    program.vartKilepes = szamErtelmezese(argv[3 + 2 * k], 255, "bad exit status");
+    program.idok.reserve(static_cast<std::size_t>(futasDb));
+  }
+  // Taking turns spreads any drift of the machine's speed over every program alike.
+  for (int i = 0; i < futasDb; ++i) {
+    for (int k = 0; k < programDb; ++k) {
+      futas(programok[k], bemenet, semmi);
     }
   }
-  ProgramT a{argv[4], szamErtelmezese(argv[3], 255, "bad exit status"), {}};
-  ProgramT b{argv[6], szamErtelmezese(argv[5], 255, "bad exit status"), {}};
-  a.idok.reserve(static_cast<std::size_t>(futasDb));
-  b.idok.reserve(static_cast<std::size_t>(futasDb));
-  // Alternating spreads any drift of the machine's speed over both programs alike.
-  for (int i = 0; i < futasDb; ++i) {
-    futas(a, bemenet, semmi);
-    futas(b, bemenet, semmi);
+  const double elsoMedian = median(programok[0].idok);
+  for (int k = 1; k < programDb; ++k) {
+    const double masikMedian = median(programok[k].idok);
+    idoKiirasa(programok[0].utvonal, elsoMedian);
+    std::printf(", ");
+    idoKiirasa(programok[k].utvonal, masikMedian);
+    std::printf(", ratio %.2f\n", elsoMedian / masikMedian);
   }
-  const double medianA = median(a.idok);
-  const double medianB = median(b.idok);
-  idoKiirasa(a.utvonal, medianA);
-  std::printf(", ");
-  idoKiirasa(b.utvonal, medianB);
-  std::printf(", ratio %.2f\n", medianA / medianB);
   return 0;
 }
