@@ -33,9 +33,9 @@ struct TokenT {
   char szamjegyek[MaxIdezett]; // its first digits after any leading zeros
 };
 
-// Keeps byte c at offset k, if it is among the first that are shown.
-void jegyez(char* hova, long long k, int c) {
-  if (k < MaxIdezett) {
+// Keeps byte c at offset k, if it is among the first that are shown: as many as hova holds.
+template <std::size_t Meret> void jegyez(char (&hova)[Meret], long long k, int c) {
+  if (k < static_cast<long long>(Meret)) {
     hova[k] = static_cast<char>(c);
   }
 }
@@ -111,7 +111,8 @@ void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
 
 // Quotes the token so that the refusal stays one printable line whatever bytes it holds.
 void idezet(std::ostream& ki, const TokenT& token) {
-  for (int k = 0; k < token.hossz && k < MaxIdezett; ++k) {
+  const long long megvan = sizeof token.szoveg;
+  for (int k = 0; k < token.hossz && k < megvan; ++k) {
     const unsigned char c = static_cast<unsigned char>(token.szoveg[k]);
     if (c > ' ' && c < 0x7f && c != '"' && c != '\\') {
       ki << static_cast<char>(c);
@@ -119,7 +120,7 @@ void idezet(std::ostream& ki, const TokenT& token) {
       hexBajt(ki, c);
     }
   }
-  if (token.hossz > MaxIdezett) {
+  if (token.hossz > megvan) {
     ki << "...";
   }
 }
@@ -132,8 +133,9 @@ void ertekKiirasa(std::ostream& ki, const TokenT& token) {
   if (token.szamjegyDb == 0) {
     ki << '0';
   }
-  ki.write(token.szamjegyek, token.szamjegyDb < MaxIdezett ? token.szamjegyDb : MaxIdezett);
-  if (token.szamjegyDb > MaxIdezett) {
+  const long long megvan = sizeof token.szamjegyek;
+  ki.write(token.szamjegyek, token.szamjegyDb < megvan ? token.szamjegyDb : megvan);
+  if (token.szamjegyDb > megvan) {
     ki << "...";
   }
 }

@@ -169,6 +169,17 @@ TEST(ErtekOlvasasa, RefusalNamesTheInputSafely) {
   EXPECT_EQ(olvasas.hiba.str(), "feladat: 'a\\x09b':1:1: bird of sighting 2 is \"x\", expected a decimal integer\n");
 }
 
+// A token that is no integer is read to one byte past its quoted part and no further, where reading goes on.
+TEST(ErtekOlvasasa, LongBadTokenIsReadNoFurther) {
+  OlvasasT olvasas(std::string(40, 'x') + " 7");
+  int ertek = 0;
+  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
+  EXPECT_EQ(olvasas.be.maradek(), std::string(7, 'x') + " 7");
+  EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 2, 0, 365, ertek));
+  EXPECT_EQ(olvasas.hiba.str().substr(olvasas.hiba.str().find('\n') + 1),
+            "feladat: -:1:34: day of sighting 2 is \"xxxxxxx\", expected a decimal integer\n");
+}
+
 TEST(ErtekOlvasasa, ReadingGoesOnAfterARefusal) {
   OlvasasT olvasas("\xef 5");
   int ertek = 0;

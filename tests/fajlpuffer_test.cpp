@@ -91,6 +91,25 @@ public:
   using FajlKimenetT::overflow;
 };
 
+// A C stream whose every read fails without a reason, as a platform may leave it.
+ssize_t okNelkulHibas(void* /*suti*/, char* /*hova*/, size_t /*db*/) { return -1; }
+
+TEST(FajlBemenet, FailedReadWithoutReasonIsIoError) {
+  cookie_io_functions_t muveletek{};
+  muveletek.read = okNelkulHibas;
+  std::FILE* const fajl = fopencookie(nullptr, "r", muveletek);
+  ASSERT_NE(fajl, nullptr);
+  FajlBemenetT puffer(fajl);
+  errno = ENOENT; // stale, and must not be the reason
+  try {
+    puffer.sgetc();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::ios_base::failure& kivetel) {
+    EXPECT_EQ(kivetel.code().value(), EIO);
+  }
+  std::fclose(fajl);
+}
+
 TEST(FajlKimenet, WritesThroughAndFlushes) {
   std::FILE* const fajl = std::tmpfile();
   ASSERT_NE(fajl, nullptr);

@@ -136,12 +136,25 @@ TEST(Inditas, NamesInMessagesAreSafe) {
 }
 
 TEST(Inditas, FailedHelpIsNotSuccess) {
-  const char* const argv[] = {"feladat", "--help"};
-  HibasKimenetT puffer(10, ENOSPC);
-  std::ostream ki(&puffer);
-  std::ostringstream hiba;
-  EXPECT_EQ(inditas(2, argv, ki, hiba), 2);
-  EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(ENOSPC) + "\n");
+  const struct {
+    const char* nev;
+    int hibaKod; // errno the failing write sets, 0 for none
+    int elotte;  // errno before the run
+    int jelentettKod;
+  } esetek[] = {
+      {"WithReason", ENOSPC, 0, ENOSPC},
+      {"WithoutReasonNotStale", 0, ENOENT, EIO},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const char* const argv[] = {"feladat", "--help"};
+    HibasKimenetT puffer(10, eset.hibaKod);
+    std::ostream ki(&puffer);
+    std::ostringstream hiba;
+    errno = eset.elotte;
+    EXPECT_EQ(inditas(2, argv, ki, hiba), 2);
+    EXPECT_EQ(hiba.str(), std::string("feladat: write error: ") + std::strerror(eset.jelentettKod) + "\n");
+  }
 }
 
 } // namespace
