@@ -7,6 +7,13 @@
 #include <ios>
 #include <system_error>
 
+namespace {
+
+// A space or a control byte may end a token; every byte of white space is one.
+bool tokenVegeLehet(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+} // namespace
+
 FajlBemenetT::int_type FajlBemenetT::underflow() {
   int db = 0;
   if (!vege_) {
@@ -19,7 +26,7 @@ FajlBemenetT::int_type FajlBemenetT::underflow() {
         break;
       }
       puffer_[db++] = static_cast<char>(c);
-    } while (db<MaxToltes&& static_cast<unsigned char>(puffer_[db - 1])> ' ');
+    } while (db < MaxToltes && !tokenVegeLehet(puffer_[db - 1]));
   }
   // A read that failed after some bytes is told at the next call, which comes at once: those bytes end no token.
   if (db == 0) {
