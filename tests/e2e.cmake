@@ -1,16 +1,37 @@
-# Runs PROGRAM in the folder of EXPECTED with INPUT on standard input and the lines of EXPECTED.args (if any) as
-# its arguments, and checks its standard output, standard error and exit status byte for byte against EXPECTED.out
-# and EXPECTED.err (each empty when absent) and EXPECTED.status (absent: 0). With STDOUT_FILE set, standard output
-# goes to that file instead (such as /dev/full) and is not compared; the case is skipped where that file does not
-# exist.
-function(read_expected suffix default result)
-  set(content "${default}")
+# Runs PROGRAM (through EMULATOR, when that is set) in the folder of EXPECTED with INPUT on standard input and the
+# lines of EXPECTED.args (if any) as its arguments, writes its standard output and standard error to ACTUAL.out and
+# ACTUAL.err, and checks them byte for byte against EXPECTED.out and EXPECTED.err (each empty when absent) and its
+# exit status against EXPECTED.status (absent: 0). With STDOUT_FILE set, standard output goes to that file instead
+# (such as /dev/full) and is not compared; the case is skipped where that file does not exist. With SKIP set, the
+# case is skipped, and SKIP says why.
+
+# Compared as hexadecimal: execute_process drops every CR before an LF and every NUL byte from what it captures in
+# a variable, and a CMake string read as text ends at a NUL byte, so only a file read as hexadecimal keeps them all.
+function(compare_stream suffix name)
+  set(expected "")
   if(EXISTS ${EXPECTED}.${suffix})
-    file(READ ${EXPECTED}.${suffix} content)
+    file(READ ${EXPECTED}.${suffix} expected HEX)
   endif()
-  set(${result} "${content}" PARENT_SCOPE)
+  file(READ ${ACTUAL}.${suffix} actual HEX)
+  if(NOT actual STREQUAL expected)
+    string(LENGTH "${expected}" expected_bytes)
+    string(LENGTH "${actual}" actual_bytes)
+    math(EXPR expected_bytes "${expected_bytes} / 2")
+    math(EXPR actual_bytes "${actual_bytes} / 2")
+    set(expected_text "")
+    if(EXISTS ${EXPECTED}.${suffix})
+      file(READ ${EXPECTED}.${suffix} expected_text)
+    endif()
+    file(READ ${ACTUAL}.${suffix} actual_text)
+    message(SEND_ERROR "${name} differs: ${expected_bytes} bytes expected, ${actual_bytes} written to"
+                       " ${ACTUAL}.${suffix}.\n--- expected:\n${expected_text}--- actual:\n${actual_text}---")
+  endif()
 endfunction()
 
+if(DEFINED SKIP)
+  message("skipped: ${SKIP}")
+  return()
+endif()
 if(DEFINED STDOUT_FILE AND NOT EXISTS ${STDOUT_FILE})
   message("skipped: ${STDOUT_FILE} does not exist here")
   return()
@@ -23,25 +44,22 @@ if(EXISTS ${EXPECTED}.args)
   string(REPLACE "\n" ";" args "${args}")
 endif()
 get_filename_component(folder ${EXPECTED} DIRECTORY)
+set(stdout_file ${ACTUAL}.out)
 if(DEFINED STDOUT_FILE)
-  execute_process(COMMAND ${PROGRAM} ${args} WORKING_DIRECTORY ${folder} INPUT_FILE ${INPUT}
-                  OUTPUT_FILE ${STDOUT_FILE} ERROR_VARIABLE actual_err RESULT_VARIABLE actual_status)
-else()
-  execute_process(COMMAND ${PROGRAM} ${args} WORKING_DIRECTORY ${folder} INPUT_FILE ${INPUT}
-                  OUTPUT_VARIABLE actual_out ERROR_VARIABLE actual_err RESULT_VARIABLE actual_status)
-  read_expected(out "" expected_out)
-  if(NOT actual_out STREQUAL expected_out)
-    message(SEND_ERROR "stdout differs.\n--- expected:\n${expected_out}--- actual:\n${actual_out}---")
-  endif()
+  set(stdout_file ${STDOUT_FILE})
 endif()
-
-read_expected(err "" expected_err)
-if(NOT actual_err STREQUAL expected_err)
-  message(SEND_ERROR "stderr differs.\n--- expected:\n${expected_err}--- actual:\n${actual_err}---")
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${args} WORKING_DIRECTORY ${folder} INPUT_FILE ${INPUT}
+                OUTPUT_FILE ${stdout_file} ERROR_FILE ${ACTUAL}.err RESULT_VARIABLE actual_status)
+if(NOT DEFINED STDOUT_FILE)
+  compare_stream(out stdout)
 endif()
+compare_stream(err stderr)
 
-read_expected(status 0 expected_status)
-string(STRIP "${expected_status}" expected_status)
+set(expected_status 0)
+if(EXISTS ${EXPECTED}.status)
+  file(READ ${EXPECTED}.status expected_status)
+  string(STRIP "${expected_status}" expected_status)
+endif()
 if(NOT actual_status STREQUAL expected_status)
   message(SEND_ERROR "exit status is '${actual_status}', expected ${expected_status}")
 endif()

@@ -1,6 +1,6 @@
-# Installs the build BUILD_DIR into a fresh PREFIX, runs the installed program on EXAMPLE, checks its report
-# against EXPECTED, and checks that the installed manual page is compressed reproducibly and renders without a
-# single warning.
+# Installs the build BUILD_DIR into a fresh PREFIX, runs the installed PROGRAM (through EMULATOR, when that is set)
+# on EXAMPLE, checks its report against EXPECTED, and checks that the installed manual page is compressed
+# reproducibly and renders without a single warning.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} OUTPUT_QUIET
                 RESULT_VARIABLE status)
@@ -8,7 +8,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "install into ${PREFIX} failed")
 endif()
 
-execute_process(COMMAND ${PREFIX}/${BINDIR}/feladat ${EXAMPLE} OUTPUT_VARIABLE report RESULT_VARIABLE status)
+execute_process(COMMAND ${EMULATOR} ${PREFIX}/${BINDIR}/${PROGRAM} ${EXAMPLE} OUTPUT_VARIABLE report
+                RESULT_VARIABLE status)
 file(READ ${EXPECTED} expected)
 if(NOT status EQUAL 0 OR NOT report STREQUAL expected)
   message(SEND_ERROR "the installed program gave status ${status} and:\n${report}")
