@@ -4,10 +4,7 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 # The win32 thread flavour, as the program starts no threads: the posix one would link winpthread in as well.
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-win32)
-
-# Fully static, the C++ and GCC runtimes included, so that wine (or a Windows machine) needs no mingw DLL beside
-# the .exe: it imports from KERNEL32.dll and msvcrt.dll alone.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 find_program(FELADAT_WINE wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${FELADAT_WINE})
