@@ -29,8 +29,13 @@ void szabvanyosFolyamokBinarisan() {
 
 int main(int argc, char** argv) {
   szabvanyosFolyamokBinarisan();
+  // Standard error is unbuffered, so each piece of a message would reach the system on its own, and the messages of
+  // programs that share it could mix within a line; buffered, each message goes out whole when it ends.
+  static char hibaPuffer[BUFSIZ];
+  std::setvbuf(stderr, hibaPuffer, _IOFBF, sizeof hibaPuffer);
   // Streams of its own over the C streams, not std::cout and std::cerr, whose start-up sets up all eight standard
-  // streams: 13,000 instructions under callgrind, a tenth of what reading the 100-sighting example costs.
+  // streams: 16,000 instructions under callgrind with the shared runtimes, a ninth of what reading the 100-sighting
+  // example costs.
   FajlKimenetT kimenet(stdout);
   FajlKimenetT hibaKimenet(stderr);
   std::ostream ki(&kimenet);

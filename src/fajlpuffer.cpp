@@ -28,7 +28,8 @@ FajlBemenetT::int_type FajlBemenetT::underflow() {
       puffer_[db++] = static_cast<char>(c);
     } while (db < MaxToltes && !tokenVegeLehet(puffer_[db - 1]));
   }
-  // A read that failed after some bytes is told at the next call, which comes at once: those bytes end no token.
+  // A read that failed after some bytes is told at the next call: those bytes end no token, so the reader asks for
+  // more unless it has refused the token already.
   if (db == 0) {
     if (std::ferror(fajl_) != 0) {
       throw std::ios_base::failure("read error", std::error_code(hibaOka(), std::generic_category()));

@@ -13,8 +13,9 @@
 // kiirasVizsgalata's message is written, and 2 is returned.
 int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& hiba);
 
-// Flushes ki, then tells whether every write to it since errno was last cleared got out: returns 0 if so, otherwise
-// writes "feladat: write error: REASON" to hiba, REASON being errno's or EIO's, and returns 2.
+// Flushes ki and returns 0 unless the stream has failed, at this flush or at any write before it; then writes
+// "feladat: write error: REASON" to hiba and returns 2. REASON is errno's, or EIO's when errno is 0, so errno must be
+// cleared before the writes start.
 int kiirasVizsgalata(std::ostream& ki, std::ostream& hiba);
 
 #endif

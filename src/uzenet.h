@@ -8,7 +8,8 @@
 std::ostream& uzenet(std::ostream& hiba);
 
 // Writes a file or argument name as it is, UTF-8 included, unless it is empty or holds a control byte (below 0x20,
-// or 0x7f): then as nevIdezese does, so that no name can split the message or reach the terminal as a command.
+// or 0x7f): then as nevIdezese does, so that no name can split the message or send the terminal an ASCII control
+// code.
 std::ostream& nevKiirasa(std::ostream& ki, const char* nev);
 
 // Writes nev in single quotes, with each control byte, each ' and each \ as \xNN: '' for the empty name.

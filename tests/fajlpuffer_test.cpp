@@ -91,6 +91,7 @@ public:
   using FajlKimenetT::overflow;
 };
 
+#ifdef __GLIBC__
 // A C stream whose every read fails without a reason, as a platform may leave it.
 ssize_t okNelkulHibas(void* /*suti*/, char* /*hova*/, size_t /*db*/) { return -1; }
 
@@ -109,6 +110,7 @@ TEST(FajlBemenet, FailedReadWithoutReasonIsIoError) {
   }
   std::fclose(fajl);
 }
+#endif
 
 TEST(FajlKimenet, WritesThroughAndFlushes) {
   std::FILE* const fajl = std::tmpfile();
