@@ -67,29 +67,31 @@ TEST(FajlBemenet, TakesBytesUpToABlankOrControlByte) {
   }
 }
 
+// The reason carried by the failure of the first read of fajl, with a stale errno before it that must not be the
+// reason; 0 when the read does not fail. Closes fajl.
+int elsoOlvasasHibaja(std::FILE* fajl) {
+  int hibaKod = 0;
+  {
+    FajlBemenetT puffer(fajl);
+    errno = ENOENT;
+    try {
+      puffer.sgetc();
+    } catch (const std::ios_base::failure& kivetel) {
+      hibaKod = kivetel.code().value();
+    }
+  }
+  std::fclose(fajl);
+  return hibaKod;
+}
+
 TEST(FajlBemenet, FailedReadThrowsWithTheReason) {
   // A directory opens for reading on this platform, and reading it fails.
   std::FILE* const fajl = std::fopen(".", "rb");
   if (fajl == nullptr) {
     GTEST_SKIP() << "a directory does not open as a file here";
   }
-  FajlBemenetT puffer(fajl);
-  errno = ENOENT; // stale, and must not be the reason
-  try {
-    puffer.sgetc();
-    ADD_FAILURE() << "no exception";
-  } catch (const std::ios_base::failure& kivetel) {
-    EXPECT_EQ(kivetel.code().value(), EISDIR);
-  }
-  std::fclose(fajl);
+  EXPECT_EQ(elsoOlvasasHibaja(fajl), EISDIR);
 }
-
-// Opens the protected overflow, which no stream calls with an end-of-file.
-class FajlKimenetSzondaT : public FajlKimenetT {
-public:
-  using FajlKimenetT::FajlKimenetT;
-  using FajlKimenetT::overflow;
-};
 
 #ifdef __GLIBC__
 // A C stream whose every read fails without a reason, as a platform may leave it.
@@ -100,17 +102,16 @@ TEST(FajlBemenet, FailedReadWithoutReasonIsIoError) {
   muveletek.read = okNelkulHibas;
   std::FILE* const fajl = fopencookie(nullptr, "r", muveletek);
   ASSERT_NE(fajl, nullptr);
-  FajlBemenetT puffer(fajl);
-  errno = ENOENT; // stale, and must not be the reason
-  try {
-    puffer.sgetc();
-    ADD_FAILURE() << "no exception";
-  } catch (const std::ios_base::failure& kivetel) {
-    EXPECT_EQ(kivetel.code().value(), EIO);
-  }
-  std::fclose(fajl);
+  EXPECT_EQ(elsoOlvasasHibaja(fajl), EIO);
 }
 #endif
+
+// Opens the protected overflow, which no stream calls with an end-of-file.
+class FajlKimenetSzondaT : public FajlKimenetT {
+public:
+  using FajlKimenetT::FajlKimenetT;
+  using FajlKimenetT::overflow;
+};
 
 TEST(FajlKimenet, WritesThroughAndFlushes) {
   std::FILE* const fajl = std::tmpfile();

@@ -17,6 +17,17 @@
 
 namespace {
 
+// A command line of the program's name and the arguments given.
+struct ArgvT {
+  explicit ArgvT(std::initializer_list<const char*> argumentumok) {
+    for (const char* const argumentum : argumentumok) {
+      argv[argc++] = argumentum;
+    }
+  }
+  const char* argv[8] = {"feladat"};
+  int argc = 1;
+};
+
 struct ParancssorEsetT {
   const char* nev;
   std::initializer_list<const char*> argumentumok; // after the program's name
@@ -58,12 +69,8 @@ TEST(ParancssorElemzese, TableOfCases) {
   // clang-format on
   for (const ParancssorEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
-    const char* argv[8] = {"feladat"};
-    int argc = 1;
-    for (const char* const argumentum : eset.argumentumok) {
-      argv[argc++] = argumentum;
-    }
-    const ParancssorT parancssor = parancssorElemzese(argc, argv);
+    const ArgvT parancs(eset.argumentumok);
+    const ParancssorT parancssor = parancssorElemzese(parancs.argc, parancs.argv);
     ASSERT_EQ(parancssor.teendo, eset.teendo);
     if (eset.teendo == F) {
       EXPECT_STREQ(parancssor.fajl, eset.fajl);
@@ -122,14 +129,10 @@ TEST(Inditas, NamesInMessagesAreSafe) {
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
-    const char* argv[4] = {"feladat"};
-    int argc = 1;
-    for (const char* const argumentum : eset.argumentumok) {
-      argv[argc++] = argumentum;
-    }
+    const ArgvT parancs(eset.argumentumok);
     std::ostringstream ki;
     std::ostringstream hiba;
-    EXPECT_EQ(inditas(argc, argv, ki, hiba), 2);
+    EXPECT_EQ(inditas(parancs.argc, parancs.argv, ki, hiba), 2);
     EXPECT_EQ(hiba.str(), eset.hibaSor);
     EXPECT_EQ(ki.str(), "");
   }
