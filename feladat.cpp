@@ -6,7 +6,6 @@
 #include <ostream>
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
 #endif
 
@@ -17,11 +16,13 @@ namespace {
 // input on a console keeps text mode, where Ctrl-Z is how a user there ends it.
 void szabvanyosFolyamokBinarisan() {
 #ifdef _WIN32
+  // The runtime's _O_BINARY, written out so as not to include <fcntl.h>, the POSIX file interface's header.
+  const int BinarisMod = 0x8000;
   if (_isatty(_fileno(stdin)) == 0) {
-    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdin), BinarisMod);
   }
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
+  _setmode(_fileno(stdout), BinarisMod);
+  _setmode(_fileno(stderr), BinarisMod);
 #endif
 }
 
