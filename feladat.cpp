@@ -1,11 +1,12 @@
-// Entry point: the program on its command line, over the C standard streams.
-#include "fajlpuffer.h"
+// Entry point: the program on its command line, over the standard streams.
 #include "parancssor.h"
 
 #include <cstdio>
+#include <iostream>
 #include <ostream>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #endif
 
@@ -16,13 +17,11 @@ namespace {
 // input on a console keeps text mode, where Ctrl-Z is how a user there ends it.
 void szabvanyosFolyamokBinarisan() {
 #ifdef _WIN32
-  // The runtime's _O_BINARY, written out so as not to include <fcntl.h>, the POSIX file interface's header.
-  const int BinarisMod = 0x8000;
   if (_isatty(_fileno(stdin)) == 0) {
-    _setmode(_fileno(stdin), BinarisMod);
+    _setmode(_fileno(stdin), _O_BINARY);
   }
-  _setmode(_fileno(stdout), BinarisMod);
-  _setmode(_fileno(stderr), BinarisMod);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #endif
 }
 
@@ -34,12 +33,9 @@ int main(int argc, char** argv) {
   // programs that share it could mix within a line; buffered, each message goes out whole when it ends.
   static char hibaPuffer[BUFSIZ];
   std::setvbuf(stderr, hibaPuffer, _IOFBF, sizeof hibaPuffer);
-  // Streams of its own over the C streams, not std::cout and std::cerr, whose start-up sets up all eight standard
-  // streams: 16,000 instructions under callgrind with the shared runtimes, a ninth of what reading the 100-sighting
-  // example costs.
-  FajlKimenetT kimenet(stdout);
-  FajlKimenetT hibaKimenet(stderr);
-  std::ostream ki(&kimenet);
-  std::ostream hiba(&hibaKimenet);
+  // Streams of their own over the standard streams' buffers: std::cerr flushes after every piece it is given, which
+  // would undo the buffering above, while these flush only where the program says a line ends.
+  std::ostream ki(std::cout.rdbuf());
+  std::ostream hiba(std::cerr.rdbuf());
   return inditas(argc, argv, ki, hiba);
 }

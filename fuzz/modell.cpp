@@ -192,7 +192,7 @@ std::string madarak(const EszlelesT* eszlelesek, int n) {
 } // namespace
 
 ElvarasT modellFuttatas(const std::string& bemenet) {
-  ElvarasT elvaras{false, false, 0, 0, ""};
+  ElvarasT elvaras{false, false, 0, 0, 0, ""};
   // A byte-order mark at the very start is not part of the data, and the columns count from after it.
   const std::string jelzo = "\xef\xbb\xbf";
   const std::string adat = bemenet.compare(0, jelzo.size(), jelzo) == 0 ? bemenet.substr(jelzo.size()) : bemenet;
@@ -222,6 +222,7 @@ ElvarasT modellFuttatas(const std::string& bemenet) {
   while (maradek < adat.size() && elvalaszto(adat[maradek])) {
     ++maradek;
   }
+  elvaras.N = N;
   if (maradek < adat.size()) {
     elvaras.figyelmeztet = true;
     helyKeresese(adat, maradek, elvaras);

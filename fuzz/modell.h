@@ -9,6 +9,7 @@
 struct ElvarasT {
   bool elutasit;
   bool figyelmeztet;    // with a report: something other than white space follows the data set
+  long long N;          // with a report: the number of sightings
   long long sor;        // 1-based line of the refused token (of the end of input when a value is missing), or of
                         // the first byte after the data set that is not white space
   long long oszlop;     // 1-based byte column of the same

@@ -9,9 +9,15 @@
 namespace {
 
 const int VegeJel = std::streambuf::traits_type::eof();
-const int MaxIdezett = 32;                        // bytes of a bad token, or digits of a bad value, shown in a refusal
-const long long NagysagKorlat = 2147483648LL;     // past every int's magnitude: digits beyond it need not be added
-const unsigned char Jelzo[] = {0xef, 0xbb, 0xbf}; // UTF-8 byte-order mark
+const int MaxIdezett = 32;                    // bytes of a bad token, or digits of a bad value, shown in a refusal
+const long long NagysagKorlat = 2147483648LL; // past every int's magnitude: digits beyond it need not be added
+
+// The byte-order marks that may open the input. They differ in their first byte, so at most one can.
+struct JelzoT {
+  const char* bajtok;
+  bool olvashato; // UTF-8's is skipped; after UTF-16's, in either byte order, every byte is another character's
+};
+const JelzoT Jelzok[] = {{"\xef\xbb\xbf", true}, {"\xff\xfe", false}, {"\xfe\xff", false}};
 
 // Bytes come from the buffer as 0..255, or VegeJel at the end of input.
 bool ureshely(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -79,7 +85,7 @@ void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
   token.negativ = false;
   token.nagysag = 0;
   token.hossz = jelzoDb;
-  std::memcpy(token.szoveg, Jelzo, static_cast<std::size_t>(jelzoDb));
+  std::memcpy(token.szoveg, olvaso.jelzo, static_cast<std::size_t>(jelzoDb));
   token.van = jelzoDb > 0 || c != VegeJel;
   bool egesz = jelzoDb == 0;
   if (egesz && (c == '+' || c == '-')) {
@@ -156,22 +162,36 @@ std::ostream& elutasitas(const OlvasoT& olvaso, const TokenT& token, const char*
 
 } // namespace
 
-void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba) {
+bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba) {
   olvaso.be = &be;
   olvaso.nev = nev;
   olvaso.hiba = &hiba;
   olvaso.sor = 1;
   olvaso.oszlop = 1;
+  olvaso.jelzo = "";
   olvaso.jelzoDb = 0;
   int c = be.sgetc();
-  while (olvaso.jelzoDb < 3 && c == Jelzo[olvaso.jelzoDb]) {
+  bool olvashato = true;
+  for (const JelzoT& jelzo : Jelzok) {
+    if (c == static_cast<unsigned char>(jelzo.bajtok[0])) {
+      olvaso.jelzo = jelzo.bajtok;
+      olvashato = jelzo.olvashato;
+    }
+  }
+  const int hossz = static_cast<int>(std::strlen(olvaso.jelzo));
+  while (olvaso.jelzoDb < hossz && c == static_cast<unsigned char>(olvaso.jelzo[olvaso.jelzoDb])) {
     c = lepes(olvaso, c);
     ++olvaso.jelzoDb;
   }
-  if (olvaso.jelzoDb == 3) {
+  if (hossz > 0 && olvaso.jelzoDb == hossz) {
+    if (!olvashato) {
+      helyUzenet(olvaso, 1, 1) << "the input is UTF-16 text; save it as UTF-8 or ASCII" << std::endl;
+      return false;
+    }
     olvaso.jelzoDb = 0;
     olvaso.oszlop = 1;
   }
+  return true;
 }
 
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek) {
@@ -196,8 +216,10 @@ bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int 
   return true;
 }
 
-void maradekVizsgalata(OlvasoT& olvaso) {
+void maradekVizsgalata(OlvasoT& olvaso, int N) {
   if (ureshelyAtlepese(olvaso) != VegeJel) {
-    helyUzenet(olvaso, olvaso.sor, olvaso.oszlop) << "warning: data after the last sighting is ignored" << std::endl;
+    helyUzenet(olvaso, olvaso.sor, olvaso.oszlop)
+        << "warning: data after the last sighting is ignored; the number of sightings (the first value) is " << N
+        << std::endl;
   }
 }

@@ -13,25 +13,29 @@ struct OlvasoT {
   std::ostream* hiba;
   long long sor;
   long long oszlop;
-  int jelzoDb; // bytes of a byte-order mark taken that turned out to open the first token instead
+  const char* jelzo; // a byte-order mark whose first jelzoDb bytes were taken but turned out to open the first token
+  int jelzoDb;
 };
 
-// Starts reading be at line 1, column 1, with messages naming nev and going to hiba. A UTF-8 byte-order mark at the
-// very start is taken and counts no column. A failed read of be throws std::ios_base::failure, here and in the
-// functions below.
-void olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba);
+// Starts reading be at line 1, column 1, with messages naming nev and going to hiba, and returns true. A UTF-8
+// byte-order mark at the very start is taken and counts no column. A UTF-16 one, in either byte order, is refused:
+// one line "feladat: NAME:1:1: the input is UTF-16 text; save it as UTF-8 or ASCII" goes to hiba, and false is
+// returned. A failed read of be throws std::ios_base::failure, here and in the functions below.
+bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba);
 
 // Reads the next token into ertek and returns true when it is an optionally signed decimal integer from also to
 // felso. Otherwise writes one line "feladat: NAME:LINE:COLUMN: message" to the error stream, at the token or at the
 // end of input, and returns false; the message calls the value nev, or "nev of sighting sorszam" when sorszam > 0,
 // and shows a value out of range in plain decimal. White space is space, tab, CR, LF, VT and FF; only LF starts a
 // new line, and a column is a byte. Nothing is taken from be past the token: the byte that ends it is only looked
-// at. A token that is no integer is read no further than its quoted part and one byte more, so reading after its
-// refusal may start inside it.
+// at. A token's sign and digits are read to their end, as the byte after them decides whether it is an integer;
+// the rest of a token that is not is read only until 33 of its bytes have been, one more than a refusal quotes, so
+// reading after its refusal may start inside it.
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek);
 
 // Skips white space and, when anything else follows, writes "feladat: NAME:LINE:COLUMN: warning: data after the
-// last sighting is ignored" to the error stream with the place of its first byte, which is looked at but not taken.
-void maradekVizsgalata(OlvasoT& olvaso);
+// last sighting is ignored; the number of sightings (the first value) is N" to the error stream with the place of
+// its first byte, which is looked at but not taken.
+void maradekVizsgalata(OlvasoT& olvaso, int N);
 
 #endif

@@ -8,40 +8,26 @@
 #include "uzenet.h"
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstring>
 #include <ios>
 
 namespace {
 
-// Writes the value in plain decimal, after one space unless it opens the line, in one write.
-void szam(std::ostream& ki, int ertek, bool elso) {
-  char szoveg[12]; // a space, a sign and ten digits hold any int
-  szoveg[0] = ' ';
-  const std::to_chars_result vege = std::to_chars(szoveg + 1, szoveg + sizeof szoveg, ertek);
-  const char* const eleje = elso ? szoveg + 1 : szoveg;
-  ki.write(eleje, static_cast<std::streamsize>(vege.ptr - eleje));
-}
-
+// Ends a line and sends it on, so that each line of the report is out as soon as it is known.
 void sorVege(std::ostream& ki) { ki.put('\n').flush(); }
-
-// A line of the first db values.
-void szamSor(std::ostream& ki, const int* ertekek, int db) {
-  for (int k = 0; k < db; ++k) {
-    szam(ki, ertekek[k], k == 0);
-  }
-  sorVege(ki);
-}
 
 // A line of the count, then the db items of the list.
 void listaSor(std::ostream& ki, const int* lista, int db) {
-  szam(ki, db, true);
+  ki << db;
   for (int k = 0; k < db; ++k) {
-    szam(ki, lista[k], false);
+    ki << ' ' << lista[k];
   }
   sorVege(ki);
 }
+
+// North and east of a position, with one space between them.
+void helyKiirasa(std::ostream& ki, KoordinataT hely) { ki << hely.No << ' ' << hely.Ea; }
 
 void elvalasztoSor(std::ostream& ki) {
   ki.put('#');
@@ -68,6 +54,40 @@ int olvasasiHiba(std::ostream& hiba, const char* nev, const std::ios_base::failu
   return 2;
 }
 
+// The ten lines of the report, "#" before each answer; the pairwise scan runs once the first line is out.
+void jelentesIrasa(std::ostream& ki, MegfigyelesekTomb& megfigyelesek, int N, SzamlalokT& szamlalok) {
+  elvalasztoSor(ki);
+  const ParvizsgalatT parok = parosVizsgalat(megfigyelesek, N);
+  if (parok.ismeteltSorszam == 0) {
+    ki << "-1 -1";
+  } else {
+    helyKiirasa(ki, megfigyelesek[parok.ismeteltSorszam].koordinata);
+  }
+  sorVege(ki);
+
+  elvalasztoSor(ki);
+  listaSor(ki, szamlalok.nyariKozeli, szamlalok.nyariKozeliDb);
+
+  elvalasztoSor(ki);
+  ki << legforgalmasabbIdoszak(szamlalok);
+  sorVege(ki);
+
+  elvalasztoSor(ki);
+  if (parok.legtavolabbi == 0) {
+    ki << "-1 -1 -1 -1";
+  } else {
+    const MegfigyelesT& egyik = megfigyelesek[parok.legtavolabbi];
+    helyKiirasa(ki, egyik.koordinata);
+    ki << ' ';
+    helyKiirasa(ki, megfigyelesek[egyik.legtavolabb.melyik].koordinata);
+  }
+  sorVege(ki);
+
+  elvalasztoSor(ki);
+  kulonbozoMadarak(szamlalok);
+  listaSor(ki, szamlalok.madarakSzurt, szamlalok.feleDb);
+}
+
 } // namespace
 
 int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& hiba) {
@@ -81,8 +101,7 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
     int T = 0;
     int H = 0;
     KoordinataT kozpont{};
-    olvasoKezdete(olvaso, be, nev, hiba);
-    if (!fejlecOlvasasa(olvaso, N, T, H, kozpont)) {
+    if (!olvasoKezdete(olvaso, be, nev, hiba) || !fejlecOlvasasa(olvaso, N, T, H, kozpont)) {
       return 1;
     }
     for (int i = 1; i <= N; ++i) {
@@ -90,7 +109,6 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
         return 1;
       }
       megfigyelesSzamlalasa(szamlalok, megfigyelesek[i], i, kozpont, T, H);
-      legtavolabbTorlese(megfigyelesek[i]);
     }
   } catch (const std::ios_base::failure& kivetel) {
     return olvasasiHiba(hiba, nev, kivetel);
@@ -98,47 +116,12 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
 
   // A failed write is told by errno once the report is out, so none may be left from before.
   errno = 0;
-  elvalasztoSor(ki);
-  const ParvizsgalatT parok = parosVizsgalat(megfigyelesek, N);
-
-  if (parok.van == 0) {
-    const int nincs[] = {-1, -1};
-    szamSor(ki, nincs, 2);
-  } else {
-    const KoordinataT& h = megfigyelesek[parok.van].koordinata;
-    const int hely[] = {h.No, h.Ea};
-    szamSor(ki, hely, 2);
-  }
-
-  elvalasztoSor(ki);
-  listaSor(ki, szamlalok.nyariKozeli, szamlalok.nyariKozeliDb);
-
-  elvalasztoSor(ki);
-  szam(ki, legforgalmasabbIdoszak(szamlalok), true);
-  sorVege(ki);
-
-  elvalasztoSor(ki);
-  if (N < 2) {
-    // Fewer than two sightings make no pair; every two sightings have a distance of 0 or more.
-    const int nincs[] = {-1, -1, -1, -1};
-    szamSor(ki, nincs, 4);
-  } else {
-    const MegfigyelesT& egyik = megfigyelesek[parok.legtavolabbi];
-    const KoordinataT& a = egyik.koordinata;
-    const KoordinataT& b = megfigyelesek[egyik.legtavolabb.melyik].koordinata;
-    const int par[] = {a.No, a.Ea, b.No, b.Ea};
-    szamSor(ki, par, 4);
-  }
-
-  elvalasztoSor(ki);
-  kulonbozoMadarak(szamlalok);
-  listaSor(ki, szamlalok.madarakSzurt, szamlalok.feleDb);
-
+  jelentesIrasa(ki, megfigyelesek, N, szamlalok);
   if (kiirasVizsgalata(ki, hiba) != 0) {
     return 2;
   }
   try {
-    maradekVizsgalata(olvaso);
+    maradekVizsgalata(olvaso, N);
   } catch (const std::ios_base::failure& kivetel) {
     return olvasasiHiba(hiba, nev, kivetel);
   }

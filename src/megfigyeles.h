@@ -3,8 +3,8 @@
 #define FELADAT_MEGFIGYELES_H
 
 const int MaxN = 100;   // sightings in one data set, indexed from 1
-const int MaxT = 10;    // declared limit of the distance threshold; nothing enforces it
-const int MaxH = 100;   // declared limit of the period length; nothing enforces it
+const int MaxT = 10;    // the distance threshold data sets are meant to stay within; any int is read and used
+const int MaxH = 100;   // the period length data sets are meant to stay within; any int is read and used
 const int MaxNap = 365; // last day of the year
 const int MaxM = 100;   // greatest bird identifier
 
@@ -43,8 +43,8 @@ inline long long tav(KoordinataT h1, KoordinataT h2) {
                                      : static_cast<unsigned>(h2.No) - static_cast<unsigned>(h1.No);
   unsigned dEa = h1.Ea > h2.Ea ? static_cast<unsigned>(h1.Ea) - static_cast<unsigned>(h2.Ea)
                                : static_cast<unsigned>(h2.Ea) - static_cast<unsigned>(h1.Ea);
-  // Reducing keeps the wrap term from going negative when east values lie a turn or more apart; they seldom do,
-  // so the remainder is taken only then.
+  // Reducing keeps 360 - dEa from wrapping round below zero when east values lie a turn or more apart; they seldom
+  // do, so the remainder is taken only then.
   if (dEa >= 360U) {
     dEa %= 360U;
   }

@@ -4,18 +4,16 @@
 
 #include "megfigyeles.h"
 
+// Sighting indices, each 0 when there is none.
 struct ParvizsgalatT {
-  int van;          // first sighting repeated later in day and position; 0 when none is
-  int legtavolabbi; // sighting whose farthest later partner is farthest of all
+  int ismeteltSorszam; // first sighting that a later one repeats in day and position
+  int legtavolabbi;    // sighting whose farthest later partner is farthest of all
 };
 
-// Marks sighting m as having no later partner yet (legtavolabb.tav = -1); legtavolabb.melyik is left alone.
-void legtavolabbTorlese(MegfigyelesT& m);
-
-// Scans every pair i < j of sightings 1..N once, each reset before. Sets each i < N's legtavolabb to its farthest
-// later partner (the smallest j on a tie); sighting N keeps tav = -1. Returns the smallest i that a later sighting
-// repeats in nap, No and Ea (birds are ignored), or 0, and the smallest i whose partner distance is greatest, or 1
-// when N < 2 and there is no pair.
+// Scans every pair i < j of sightings 1..N once. Sets each sighting's legtavolabb: for i < N its farthest later
+// partner (the smallest j on a tie), for N tav = -1. Returns the smallest i that a later sighting repeats in nap, No
+// and Ea (birds are ignored), and the smallest i whose partner distance is greatest; 0 for either when there is none,
+// as with N < 2 for the pair.
 ParvizsgalatT parosVizsgalat(MegfigyelesekTomb& megfigyelesek, int N);
 
 #endif

@@ -271,10 +271,53 @@ TEST(ErtekOlvasasa, BrokenByteOrderMarkByteByByte) {
   EXPECT_EQ(ertek, 6);
 }
 
+// Text saved as UTF-16 is refused at its byte-order mark, in either byte order, with what to do about it; a first
+// byte that only begins such a mark opens the first token.
+TEST(OlvasoKezdete, Utf16ByteOrderMark) {
+  const std::string utf16 = "feladat: -:1:1: the input is UTF-16 text; save it as UTF-8 or ASCII\n";
+  const struct {
+    const char* nev;
+    std::string bemenet;
+    bool olvashato;
+    std::string hiba; // after reading one value, when olvashato
+  } esetek[] = {
+      {"LittleEndian",
+       std::string("\xff\xfe"
+                   "7\0 \0",
+                   6),
+       false, utf16},
+      {"BigEndian",
+       std::string("\xfe\xff\0"
+                   "7",
+                   4),
+       false, utf16},
+      {"MarkAlone", "\xff\xfe", false, utf16},
+      {"BrokenMarkOpensToken",
+       "\xff"
+       "7 5",
+       true, "feladat: -:1:1: day of sighting 1 is \"\\xff7\", expected a decimal integer\n"},
+      {"OtherByteOrderBroken", "\xfe\xfe", true,
+       "feladat: -:1:1: day of sighting 1 is \"\\xfe\\xfe\", expected a decimal integer\n"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    CseppenkentT be(eset.bemenet);
+    std::ostringstream hiba;
+    OlvasoT olvaso;
+    EXPECT_EQ(olvasoKezdete(olvaso, be, "-", hiba), eset.olvashato);
+    if (eset.olvashato) {
+      int ertek = 0;
+      EXPECT_FALSE(ertekOlvasasa(olvaso, "day", 1, 0, 365, ertek));
+    }
+    EXPECT_EQ(hiba.str(), eset.hiba);
+  }
+}
+
 // After the last value: white space alone says nothing; anything else is warned of at its first byte, which is
 // looked at but not taken.
 TEST(MaradekVizsgalata, TableOfCases) {
-  const std::string figyelmeztetes = ": warning: data after the last sighting is ignored\n";
+  const std::string figyelmeztetes =
+      ": warning: data after the last sighting is ignored; the number of sightings (the first value) is 4\n";
   const struct {
     const char* nev;
     std::string bemenet;
@@ -292,7 +335,7 @@ TEST(MaradekVizsgalata, TableOfCases) {
     OlvasasT olvasas(eset.bemenet);
     int ertek = 0;
     ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
-    maradekVizsgalata(olvasas.olvaso);
+    maradekVizsgalata(olvasas.olvaso, 4);
     EXPECT_EQ(olvasas.hiba.str(), eset.hibaSor);
     EXPECT_EQ(olvasas.be.maradek(), eset.maradek);
   }

@@ -1,4 +1,4 @@
-// Tests of the stream buffers over C streams: what they give and take, where input ends, how a failure shows.
+// Tests of the stream buffer over a C stream: what it gives and takes, where input ends, how a failure shows.
 #include "fajlpuffer.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <ios>
-#include <ostream>
 #include <string>
 
 namespace {
@@ -29,42 +28,22 @@ TEST(FajlBemenet, EndOfInputIsFinal) {
   std::fclose(fajl);
 }
 
-// What a terminal or a pipe has not sent yet must not be waited for: the buffer takes bytes from the C stream only
-// up to a space or control byte, which may end a token, and at most MaxToltes of them.
-TEST(FajlBemenet, TakesBytesUpToABlankOrControlByte) {
-  const std::string hosszu(static_cast<std::size_t>(FajlBemenetT::MaxToltes) + 5, 'x');
-  const struct {
-    const char* nev;
-    std::string tartalom;
-    long kivett; // bytes taken from the C stream by the first fill
-  } esetek[] = {
-      {"Space", "12 34", 3},
-      {"LineEnd", "7\n8", 2},
-      {"ControlByte",
-       "5\x01"
-       "6",
-       2},
-      {"HighBytesAreNoBlank", "\xff\x80 ", 3},
-      {"TheEnd", "123", 3},
-      {"LongToken", hosszu, FajlBemenetT::MaxToltes},
-  };
-  for (const auto& eset : esetek) {
-    SCOPED_TRACE(eset.nev);
-    std::FILE* const fajl = std::tmpfile();
-    ASSERT_NE(fajl, nullptr);
-    ASSERT_EQ(std::fwrite(eset.tartalom.data(), 1, eset.tartalom.size(), fajl), eset.tartalom.size());
-    std::rewind(fajl);
-    FajlBemenetT puffer(fajl);
-    EXPECT_EQ(puffer.sgetc(), static_cast<unsigned char>(eset.tartalom[0]));
-    EXPECT_EQ(std::ftell(fajl), eset.kivett);
-    // Every byte comes through, in order, whatever the fills are.
-    std::string olvasott;
-    for (int c = puffer.sgetc(); c != std::streambuf::traits_type::eof(); c = puffer.snextc()) {
-      olvasott += static_cast<char>(c);
-    }
-    EXPECT_EQ(olvasott, eset.tartalom);
-    std::fclose(fajl);
+// What a terminal or a pipe has not sent yet must not be waited for: whatever byte the reader looks at, the buffer
+// has taken no other from the C stream.
+TEST(FajlBemenet, TakesNoByteBeyondTheOneLookedAt) {
+  const std::string tartalom = "12 34\n\x01\x7f\xff" + std::string(100, 'x') + " 5";
+  std::FILE* const fajl = std::tmpfile();
+  ASSERT_NE(fajl, nullptr);
+  ASSERT_EQ(std::fwrite(tartalom.data(), 1, tartalom.size(), fajl), tartalom.size());
+  std::rewind(fajl);
+  FajlBemenetT puffer(fajl);
+  std::string olvasott;
+  for (int c = puffer.sgetc(); c != std::streambuf::traits_type::eof(); c = puffer.snextc()) {
+    olvasott += static_cast<char>(c);
+    ASSERT_EQ(std::ftell(fajl), static_cast<long>(olvasott.size())) << "at byte " << olvasott.size();
   }
+  EXPECT_EQ(olvasott, tartalom);
+  std::fclose(fajl);
 }
 
 // The reason carried by the failure of the first read of fajl, with a stale errno before it that must not be the
@@ -105,58 +84,5 @@ TEST(FajlBemenet, FailedReadWithoutReasonIsIoError) {
   EXPECT_EQ(elsoOlvasasHibaja(fajl), EIO);
 }
 #endif
-
-// Opens the protected overflow, which no stream calls with an end-of-file.
-class FajlKimenetSzondaT : public FajlKimenetT {
-public:
-  using FajlKimenetT::FajlKimenetT;
-  using FajlKimenetT::overflow;
-};
-
-TEST(FajlKimenet, WritesThroughAndFlushes) {
-  std::FILE* const fajl = std::tmpfile();
-  ASSERT_NE(fajl, nullptr);
-  {
-    FajlKimenetT puffer(fajl);
-    std::ostream ki(&puffer);
-    ki << "ab" << 12 << '\n';
-    ki.put('c');
-    EXPECT_TRUE(ki.flush());
-    // An end-of-file writes nothing.
-    FajlKimenetSzondaT szonda(fajl);
-    EXPECT_FALSE(std::streambuf::traits_type::eq_int_type(szonda.overflow(std::streambuf::traits_type::eof()),
-                                                          std::streambuf::traits_type::eof()));
-  }
-  std::rewind(fajl);
-  char olvasott[8] = {};
-  EXPECT_EQ(std::fread(olvasott, 1, sizeof olvasott, fajl), 6U);
-  EXPECT_STREQ(olvasott, "ab12\nc");
-  std::fclose(fajl);
-}
-
-TEST(FajlKimenet, FailedWriteFailsTheStream) {
-  std::FILE* const fajl = std::fopen("/dev/full", "wb");
-  if (fajl == nullptr) {
-    GTEST_SKIP() << "no /dev/full here";
-  }
-  {
-    FajlKimenetT puffer(fajl);
-    std::ostream ki(&puffer);
-    errno = 0;
-    ki << "short";
-    EXPECT_FALSE(ki.flush());
-    EXPECT_EQ(errno, ENOSPC);
-  }
-  {
-    // Byte by byte, the C stream's buffer fills and its write fails before any flush.
-    FajlKimenetT puffer(fajl);
-    std::ostream ki(&puffer);
-    for (int k = 0; k < 100000 && ki; ++k) {
-      ki.put('x');
-    }
-    EXPECT_FALSE(ki);
-  }
-  std::fclose(fajl);
-}
 
 } // namespace

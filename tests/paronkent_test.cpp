@@ -14,13 +14,12 @@ struct HelyT {
   int madar;
 };
 
-// Fills sightings 1..N as the run does, each reset before the scan.
+// Fills sightings 1..N as the run does, with partners left over from an earlier scan that this one must not keep.
 int feltolt(MegfigyelesekTomb& megfigyelesek, std::initializer_list<HelyT> helyek) {
   int N = 0;
   for (const HelyT& hely : helyek) {
     ++N;
-    megfigyelesek[N] = MegfigyelesT{hely.nap, {hely.No, hely.Ea}, hely.madar, {0, 0}, 0};
-    legtavolabbTorlese(megfigyelesek[N]);
+    megfigyelesek[N] = MegfigyelesT{hely.nap, {hely.No, hely.Ea}, hely.madar, {1LL << 40, 1}, 0};
   }
   return N;
 }
@@ -28,7 +27,7 @@ int feltolt(MegfigyelesekTomb& megfigyelesek, std::initializer_list<HelyT> helye
 struct ParEsetT {
   const char* nev;
   std::initializer_list<HelyT> helyek;
-  int van;
+  int ismeteltSorszam;
   int legtavolabbi;
   int melyik;
 };
@@ -57,7 +56,7 @@ TEST(ParosVizsgalat, TableOfCases) {
     MegfigyelesekTomb megfigyelesek{};
     const int N = feltolt(megfigyelesek, eset.helyek);
     const ParvizsgalatT parok = parosVizsgalat(megfigyelesek, N);
-    EXPECT_EQ(parok.van, eset.van);
+    EXPECT_EQ(parok.ismeteltSorszam, eset.ismeteltSorszam);
     EXPECT_EQ(parok.legtavolabbi, eset.legtavolabbi);
     EXPECT_EQ(megfigyelesek[parok.legtavolabbi].legtavolabb.melyik, eset.melyik);
   }
@@ -80,8 +79,8 @@ TEST(ParosVizsgalat, SingleSightingHasNoPair) {
   MegfigyelesekTomb megfigyelesek{};
   const int N = feltolt(megfigyelesek, {{5, 1, 1, 1}});
   const ParvizsgalatT parok = parosVizsgalat(megfigyelesek, N);
-  EXPECT_EQ(parok.van, 0);
-  EXPECT_EQ(parok.legtavolabbi, 1);
+  EXPECT_EQ(parok.ismeteltSorszam, 0);
+  EXPECT_EQ(parok.legtavolabbi, 0);
   EXPECT_EQ(megfigyelesek[1].legtavolabb.tav, -1);
 }
 
