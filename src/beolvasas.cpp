@@ -160,6 +160,28 @@ std::ostream& elutasitas(const OlvasoT& olvaso, const TokenT& token, const char*
   return hiba;
 }
 
+// Takes the bytes of the byte-order mark jelzo that open the input, which its first byte does. Returns false when the
+// whole mark is there and says the text cannot be read; when only part of it is, those bytes open the first token.
+bool jelzoOlvasasa(OlvasoT& olvaso, const JelzoT& jelzo) {
+  olvaso.jelzo = jelzo.bajtok;
+  const int hossz = static_cast<int>(std::strlen(jelzo.bajtok));
+  int c = olvaso.be->sgetc();
+  while (olvaso.jelzoDb < hossz && c == static_cast<unsigned char>(jelzo.bajtok[olvaso.jelzoDb])) {
+    c = lepes(olvaso, c);
+    ++olvaso.jelzoDb;
+  }
+  if (olvaso.jelzoDb < hossz) {
+    return true;
+  }
+  if (!jelzo.olvashato) {
+    helyUzenet(olvaso, 1, 1) << "the input is UTF-16 text; save it as UTF-8 or ASCII" << std::endl;
+    return false;
+  }
+  olvaso.jelzoDb = 0;
+  olvaso.oszlop = 1;
+  return true;
+}
+
 } // namespace
 
 bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba) {
@@ -170,26 +192,11 @@ bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
   olvaso.oszlop = 1;
   olvaso.jelzo = "";
   olvaso.jelzoDb = 0;
-  int c = be.sgetc();
-  bool olvashato = true;
+  const int c = be.sgetc();
   for (const JelzoT& jelzo : Jelzok) {
     if (c == static_cast<unsigned char>(jelzo.bajtok[0])) {
-      olvaso.jelzo = jelzo.bajtok;
-      olvashato = jelzo.olvashato;
+      return jelzoOlvasasa(olvaso, jelzo);
     }
-  }
-  const int hossz = static_cast<int>(std::strlen(olvaso.jelzo));
-  while (olvaso.jelzoDb < hossz && c == static_cast<unsigned char>(olvaso.jelzo[olvaso.jelzoDb])) {
-    c = lepes(olvaso, c);
-    ++olvaso.jelzoDb;
-  }
-  if (hossz > 0 && olvaso.jelzoDb == hossz) {
-    if (!olvashato) {
-      helyUzenet(olvaso, 1, 1) << "the input is UTF-16 text; save it as UTF-8 or ASCII" << std::endl;
-      return false;
-    }
-    olvaso.jelzoDb = 0;
-    olvaso.oszlop = 1;
   }
   return true;
 }

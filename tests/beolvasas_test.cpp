@@ -125,6 +125,12 @@ TEST(ErtekOlvasasa, TableOfCases) {
        " \xef\xbb\xbf"
        "5",
        0, 365, 0, h + "1:2: day of sighting 3 is \"\\xef\\xbb\\xbf5\", expected a decimal integer"},
+      // The mark ends where its bytes do, even at a byte that ends a C string.
+      {"ByteOrderMarkThenNul",
+       std::string("\xef\xbb\xbf\0"
+                   "5",
+                   5),
+       0, 365, 0, h + "1:1: day of sighting 3 is \"\\x005\", expected a decimal integer"},
       {"ByteOrderMarkThenNothing", "\xef\xbb\xbf", 0, 365, 0, h + "1:1: day of sighting 3 is missing: the input ends"},
   };
   for (const OlvasasEsetT& eset : esetek) {
