@@ -194,6 +194,7 @@ bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
   olvaso.jelzoDb = 0;
   const int c = be.sgetc();
   for (const JelzoT& jelzo : Jelzok) {
+    // cppcheck-suppress useStlAlgorithm
     if (c == static_cast<unsigned char>(jelzo.bajtok[0])) {
       return jelzoOlvasasa(olvaso, jelzo);
     }
