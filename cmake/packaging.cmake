@@ -8,23 +8,18 @@ if(WIN32)
   # files with CRLF line ends, the system's own, so that every Windows editor shows their lines, however old; the
   # manual page is rendered as plain text, as Windows has no man.
   find_program(FELADAT_GROFF groff REQUIRED)
-  set(feladat_windows_texts "")
-  foreach(text IN ITEMS "LICENSE|LICENSE|" "README.txt|README.md|" "MANUAL.txt|man/feladat.1|${FELADAT_GROFF}")
-    string(REPLACE "|" ";" text "${text}")
-    list(GET text 0 name)
-    list(GET text 1 source)
-    list(GET text 2 groff)
-    if(source MATCHES "^man/")
-      set(source ${PROJECT_BINARY_DIR}/${source})
-    else()
-      set(source ${PROJECT_SOURCE_DIR}/${source})
-    endif()
+  # Writes windows/NAME from SOURCE, with the further options of cmake/windows-text.cmake.
+  function(feladat_windows_text name source)
     add_custom_command(OUTPUT windows/${name}
-                       COMMAND ${CMAKE_COMMAND} -DINPUT=${source} -DOUTPUT=windows/${name} -DGROFF=${groff}
+                       COMMAND ${CMAKE_COMMAND} -DINPUT=${source} -DOUTPUT=windows/${name} ${ARGN}
                                -P ${PROJECT_SOURCE_DIR}/cmake/windows-text.cmake
                        DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/windows-text.cmake VERBATIM)
-    list(APPEND feladat_windows_texts ${PROJECT_BINARY_DIR}/windows/${name})
-  endforeach()
+  endfunction()
+  feladat_windows_text(LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+  feladat_windows_text(README.txt ${PROJECT_SOURCE_DIR}/README.md)
+  feladat_windows_text(MANUAL.txt ${PROJECT_BINARY_DIR}/man/feladat.1 -DGROFF=${FELADAT_GROFF})
+  set(feladat_windows_texts LICENSE README.txt MANUAL.txt)
+  list(TRANSFORM feladat_windows_texts PREPEND ${PROJECT_BINARY_DIR}/windows/)
   add_custom_target(feladat_windows_texts ALL DEPENDS ${feladat_windows_texts})
   install(TARGETS feladat DESTINATION .)
   install(FILES ${feladat_windows_texts} DESTINATION .)
