@@ -1,6 +1,6 @@
-# Installs the build BUILD_DIR into a fresh PREFIX, runs the installed PROGRAM (through EMULATOR, when that is set)
-# on EXAMPLE, checks its report against EXPECTED, and checks that the installed manual page is compressed
-# reproducibly and renders without a single warning.
+# Installs the build BUILD_DIR into a fresh PREFIX, runs the installed BINDIR/PROGRAM (through EMULATOR, when that
+# is set) on EXAMPLE and checks its report against EXPECTED. With MANDIR set, it checks that the manual page
+# installed there is compressed reproducibly and renders without a single warning.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} OUTPUT_QUIET
                 RESULT_VARIABLE status)
@@ -15,6 +15,9 @@ if(NOT status EQUAL 0 OR NOT report STREQUAL expected)
   message(SEND_ERROR "the installed program gave status ${status} and:\n${report}")
 endif()
 
+if(NOT DEFINED MANDIR)
+  return()
+endif()
 set(page ${PREFIX}/${MANDIR}/man1/feladat.1.gz)
 if(NOT EXISTS ${page})
   message(FATAL_ERROR "no manual page at ${page}")
