@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   }
   if (!elvaras.elutasit) {
     const std::string figyelmeztetes =
-        elvaras.figyelmeztet ? hely(elvaras) +
-                                   "warning: data after the last sighting is ignored; the number of sightings (the "
-                                   "first value) is " +
-                                   std::to_string(elvaras.N) + "\n"
-                             : "";
+        elvaras.figyelmeztet
+            ? hely(elvaras) +
+                  "warning: data after the last sighting is ignored (the header says N = " + std::to_string(elvaras.N) +
+                  ")\n"
+            : "";
     if (allapot != 0 || hiba != figyelmeztetes || ki != elvaras.jelentes) {
       elteres("the run differs from the model's report", elvaras, allapot, ki, hiba);
     }

@@ -33,7 +33,7 @@ struct TokenT {
   bool egesz; // an optional sign and at least one digit, nothing else
   bool negativ;
   long long nagysag;           // absolute value, capped at NagysagKorlat so that it cannot overflow
-  long long hossz;             // bytes in the token
+  long long hossz;             // bytes in the token as read, one more than taken when it goes on unread
   long long szamjegyDb;        // its digits after any leading zeros
   char szoveg[MaxIdezett];     // its first bytes
   char szamjegyek[MaxIdezett]; // its first digits after any leading zeros
@@ -106,10 +106,14 @@ void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
   }
   token.szamjegyDb = token.hossz - ertekesKezdete;
   egesz = egesz && token.hossz > szamjegyekKezdete && (c == VegeJel || ureshely(c));
-  // Whatever else the token holds makes it no integer, and once a byte past what is quoted has been seen its refusal
-  // is settled: an endless token, as from a device of zeros, is refused as soon as that.
-  while (c != VegeJel && !ureshely(c) && token.hossz <= MaxIdezett) {
+  // Whatever else the token holds makes it no integer, and once a byte past what is quoted has been looked at its
+  // refusal is settled: an endless token, as from a device of zeros, is refused as soon as that, and one on a pipe
+  // that stays open as soon as that byte has come. The byte is counted, so the quote says there is more, but left.
+  while (c != VegeJel && !ureshely(c) && token.hossz < MaxIdezett) {
     c = tokenBajt(olvaso, token, c);
+  }
+  if (c != VegeJel && !ureshely(c)) {
+    ++token.hossz;
   }
   token.egesz = egesz;
   token.negativ = token.negativ && token.nagysag > 0;
@@ -165,16 +169,18 @@ std::ostream& elutasitas(const OlvasoT& olvaso, const TokenT& token, const char*
 bool jelzoOlvasasa(OlvasoT& olvaso, const JelzoT& jelzo) {
   olvaso.jelzo = jelzo.bajtok;
   const int hossz = static_cast<int>(std::strlen(jelzo.bajtok));
-  int c = olvaso.be->sgetc();
-  while (olvaso.jelzoDb < hossz && c == static_cast<unsigned char>(jelzo.bajtok[olvaso.jelzoDb])) {
-    c = lepes(olvaso, c);
+  // The first byte is known to match. Each later one is looked at only once the one before it is taken, so a whole
+  // mark is known without waiting for the byte after it.
+  do {
+    olvaso.be->sbumpc();
+    ++olvaso.oszlop;
     ++olvaso.jelzoDb;
-  }
+  } while (olvaso.jelzoDb < hossz && olvaso.be->sgetc() == static_cast<unsigned char>(jelzo.bajtok[olvaso.jelzoDb]));
   if (olvaso.jelzoDb < hossz) {
     return true;
   }
   if (!jelzo.olvashato) {
-    helyUzenet(olvaso, 1, 1) << "the input is UTF-16 text; save it as UTF-8 or ASCII" << std::endl;
+    helyUzenet(olvaso, 1, 1) << "the input is UTF-16 text; write it as ASCII or UTF-8" << std::endl;
     return false;
   }
   olvaso.jelzoDb = 0;
@@ -227,7 +233,6 @@ bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int 
 void maradekVizsgalata(OlvasoT& olvaso, int N) {
   if (ureshelyAtlepese(olvaso) != VegeJel) {
     helyUzenet(olvaso, olvaso.sor, olvaso.oszlop)
-        << "warning: data after the last sighting is ignored; the number of sightings (the first value) is " << N
-        << std::endl;
+        << "warning: data after the last sighting is ignored (the header says N = " << N << ')' << std::endl;
   }
 }

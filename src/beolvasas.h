@@ -19,7 +19,7 @@ struct OlvasoT {
 
 // Starts reading be at line 1, column 1, with messages naming nev and going to hiba, and returns true. A UTF-8
 // byte-order mark at the very start is taken and counts no column. A UTF-16 one, in either byte order, is refused:
-// one line "feladat: NAME:1:1: the input is UTF-16 text; save it as UTF-8 or ASCII" goes to hiba, and false is
+// one line "feladat: NAME:1:1: the input is UTF-16 text; write it as ASCII or UTF-8" goes to hiba, and false is
 // returned. A failed read of be throws std::ios_base::failure, here and in the functions below.
 bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba);
 
@@ -29,12 +29,12 @@ bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
 // and shows a value out of range in plain decimal. White space is space, tab, CR, LF, VT and FF; only LF starts a
 // new line, and a column is a byte. Nothing is taken from be past the token: the byte that ends it is only looked
 // at. A token's sign and digits are read to their end, as the byte after them decides whether it is an integer;
-// the rest of a token that is not is read only until 33 of its bytes have been, one more than a refusal quotes, so
-// reading after its refusal may start inside it.
+// the rest of a token that is not is taken only until 32 of its bytes have been, as many as a refusal quotes, and
+// the next is looked at, so reading after its refusal may start inside it.
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek);
 
 // Skips white space and, when anything else follows, writes "feladat: NAME:LINE:COLUMN: warning: data after the
-// last sighting is ignored; the number of sightings (the first value) is N" to the error stream with the place of
+// last sighting is ignored (the header says N = N)" to the error stream with the place of
 // its first byte, which is looked at but not taken.
 void maradekVizsgalata(OlvasoT& olvaso, int N);
 

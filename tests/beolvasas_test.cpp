@@ -175,15 +175,16 @@ TEST(ErtekOlvasasa, RefusalNamesTheInputSafely) {
   EXPECT_EQ(olvasas.hiba.str(), "feladat: 'a\\x09b':1:1: bird of sighting 2 is \"x\", expected a decimal integer\n");
 }
 
-// A token that is no integer is read to one byte past its quoted part and no further, where reading goes on.
+// A token that is no integer is taken as far as its quoted part, and the byte after that only looked at, where
+// reading goes on.
 TEST(ErtekOlvasasa, LongBadTokenIsReadNoFurther) {
   OlvasasT olvasas(std::string(40, 'x') + " 7");
   int ertek = 0;
   EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 1, 0, 365, ertek));
-  EXPECT_EQ(olvasas.be.maradek(), std::string(7, 'x') + " 7");
+  EXPECT_EQ(olvasas.be.maradek(), std::string(8, 'x') + " 7");
   EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "day", 2, 0, 365, ertek));
   EXPECT_EQ(olvasas.hiba.str().substr(olvasas.hiba.str().find('\n') + 1),
-            "feladat: -:1:34: day of sighting 2 is \"xxxxxxx\", expected a decimal integer\n");
+            "feladat: -:1:33: day of sighting 2 is \"xxxxxxxx\", expected a decimal integer\n");
 }
 
 TEST(ErtekOlvasasa, ReadingGoesOnAfterARefusal) {
@@ -280,7 +281,7 @@ TEST(ErtekOlvasasa, BrokenByteOrderMarkByteByByte) {
 // Text saved as UTF-16 is refused at its byte-order mark, in either byte order, with what to do about it; a first
 // byte that only begins such a mark opens the first token.
 TEST(OlvasoKezdete, Utf16ByteOrderMark) {
-  const std::string utf16 = "feladat: -:1:1: the input is UTF-16 text; save it as UTF-8 or ASCII\n";
+  const std::string utf16 = "feladat: -:1:1: the input is UTF-16 text; write it as ASCII or UTF-8\n";
   const struct {
     const char* nev;
     std::string bemenet;
@@ -322,8 +323,7 @@ TEST(OlvasoKezdete, Utf16ByteOrderMark) {
 // After the last value: white space alone says nothing; anything else is warned of at its first byte, which is
 // looked at but not taken.
 TEST(MaradekVizsgalata, TableOfCases) {
-  const std::string figyelmeztetes =
-      ": warning: data after the last sighting is ignored; the number of sightings (the first value) is 4\n";
+  const std::string figyelmeztetes = ": warning: data after the last sighting is ignored (the header says N = 4)\n";
   const struct {
     const char* nev;
     std::string bemenet;

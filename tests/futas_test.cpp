@@ -77,8 +77,7 @@ TEST(Futtat, DataAfterTheLastSightingIsWarnedOfAndNotRead) {
   std::ostringstream hiba;
   EXPECT_EQ(futtat(*be.rdbuf(), "-", ki, hiba), 0);
   EXPECT_EQ(ki.str(), PeldaJelentes);
-  EXPECT_EQ(hiba.str(), "feladat: -:2:3: warning: data after the last sighting is ignored; the number of sightings "
-                        "(the first value) is 7\n");
+  EXPECT_EQ(hiba.str(), "feladat: -:2:3: warning: data after the last sighting is ignored (the header says N = 7)\n");
   std::string maradek;
   std::getline(be, maradek);
   EXPECT_EQ(maradek, "8 not read");
