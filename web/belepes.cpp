@@ -23,8 +23,8 @@ EredmenyT eredmeny;
 
 } // namespace
 
-// Runs the program on meret bytes at adat, which its messages call nev, over string streams, as the program runs
-// over a file: in memory nothing can fail to be read or written, so the status is 0 or 1.
+// Runs the program on meret bytes at adat, which its messages call nev, over string streams, and returns where its
+// status and output are. In memory nothing fails to be read or written, so the status is 0 or 1.
 extern "C" const EredmenyT* futtatas(const char* adat, std::size_t meret, const char* nev) {
   std::istringstream be(std::string(adat, meret));
   std::ostringstream ki;

@@ -105,7 +105,7 @@ export const allapotra = (lap) =>
 export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik = [] } = {}) {
   const lap = await kornyezet.bongeszo.newPage();
   await lap.setViewport({ width: 1280, height: 1000 });
-  const kerelmek = { bent: [], kint: [], hibak: [] };
+  const kerelmek = { bent: [], kint: [], hibak: [], naplo: [] };
   await lap.setRequestInterception(true);
   lap.on('request', (kerelem) => {
     const url = kerelem.url();
@@ -125,6 +125,13 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
     }
   });
   lap.on('pageerror', (hiba) => kerelmek.hibak.push(hiba.message));
+  // An error in the console, such as a policy that blocked something, except that of a file made to fail.
+  lap.on('console', (uzenet) => {
+    const hely = uzenet.location().url ?? '';
+    if (uzenet.type() === 'error' && !hianyzik.some((fajl) => hely === kornyezet.gyoker + fajl)) {
+      kerelmek.naplo.push(uzenet.text().slice(0, 200));
+    }
+  });
   if (elott !== null) {
     await lap.evaluateOnNewDocument(elott);
   }
@@ -133,11 +140,12 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
   return { lap, kerelmek };
 }
 
-// Closes the tab after checking that it asked for nothing outside its folder and threw no error.
+// Closes the tab after checking that it asked for nothing outside its folder, and threw and logged no error.
 export async function bezaras({ lap, kerelmek }) {
   await lap.close();
   assert.deepEqual(kerelmek.kint, [], 'the page asked for something outside its folder');
   assert.deepEqual(kerelmek.hibak, [], 'the page threw');
+  assert.deepEqual(kerelmek.naplo, [], 'the page logged an error');
 }
 
 // For a file of tests on one page: Chromium and the page are started before its tests and ended after them, and
