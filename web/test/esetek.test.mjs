@@ -1,0 +1,66 @@
+// The end-to-end cases and the examples in the page: pasted into the text area and opened with "Open file", the
+// report, the messages and the status are the program's byte for byte, and a refusal's place is selected.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import {
+  bajtonkent, beillesztes, eredmeny, esetek, fajlMegnyitasa, kozosOldal, megnevezettHely, szovegbeliHely,
+} from './bongeszo.mjs';
+
+// The cases whose bytes a text area cannot hold, each with its reason: these are opened as files alone. A text area
+// keeps every line end as LF, so a CR that the case holds on purpose is lost.
+const nemGepelheto = {
+  'byte-order-mark-crlf': 'its lines end in CR LF',
+  'crlf-signs-trailing': 'its lines end in CR LF',
+  'whitespace-after-data': 'the white space after its data holds a CR',
+};
+
+const oldal = kozosOldal();
+
+function osszevetes(mutatott, eset, uzenet) {
+  bajtonkent(mutatott.jelentes, eset.ki, '#jelentes');
+  bajtonkent(mutatott.uzenet, uzenet, '#uzenet');
+  assert.equal(mutatott.allapot, eset.allapot, 'the status');
+}
+
+describe('pasted into the text area', () => {
+  for (const eset of esetek()) {
+    test(eset.nev, async () => {
+      const { lap } = oldal;
+      await beillesztes(lap, eset.adat.toString('utf8'));
+      const szoveg = await lap.$eval('#bemenet', (e) => e.value);
+      if (eset.nev in nemGepelheto) {
+        // Still pasted, to keep the list honest: a case that survives pasting belongs in this table.
+        assert.notEqual(Buffer.from(szoveg, 'utf8').equals(eset.adat), true,
+          `${eset.nev} survives pasting after all: take it off the list`);
+        return;
+      }
+      assert.ok(Buffer.from(szoveg, 'utf8').equals(eset.adat),
+        `the text area does not hold the bytes of ${eset.nev}: add it to the cases that are opened as files alone`);
+      osszevetes(await eredmeny(lap), eset, eset.hiba);
+
+      const hely = megnevezettHely(eset.hiba.toString('utf8'));
+      if (hely !== null) {
+        const kijeloles = await lap.$eval('#bemenet', (e) => e.selectionStart);
+        assert.equal(kijeloles, szovegbeliHely(eset.adat, hely.sor, hely.oszlop),
+          `the selection is not at line ${hely.sor}, column ${hely.oszlop}`);
+      }
+    });
+  }
+});
+
+describe('opened with "Open file"', () => {
+  for (const eset of esetek()) {
+    test(eset.nev, async () => {
+      const { lap } = oldal;
+      await fajlMegnyitasa(lap, eset.bemenet);
+      // Its messages name the file, where typed text is "-".
+      const nev = path.basename(eset.bemenet);
+      const uzenet = Buffer.from(eset.hiba.toString('utf8').replaceAll('feladat: -:', `feladat: ${nev}:`), 'utf8');
+      osszevetes(await eredmeny(lap), eset, uzenet);
+      // The text area shows the file, with the line ends it can hold.
+      const szoveg = await lap.$eval('#bemenet', (e) => e.value);
+      assert.equal(szoveg, eset.adat.toString('utf8').replace(/\r\n?/g, '\n'));
+    });
+  }
+});
