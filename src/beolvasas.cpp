@@ -144,7 +144,7 @@ void ertekKiirasa(std::ostream& ki, const TokenT& token) {
     ki << '0';
   }
   const long long megvan = sizeof token.szamjegyek;
-  ki.write(token.szamjegyek, token.szamjegyDb < megvan ? token.szamjegyDb : megvan);
+  ki.write(token.szamjegyek, static_cast<std::streamsize>(token.szamjegyDb < megvan ? token.szamjegyDb : megvan));
   if (token.szamjegyDb > megvan) {
     ki << "...";
   }

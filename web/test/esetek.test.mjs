@@ -13,6 +13,10 @@ const nemGepelheto = {
   'byte-order-mark-crlf': 'its lines end in CR LF',
   'crlf-signs-trailing': 'its lines end in CR LF',
   'whitespace-after-data': 'the white space after its data holds a CR',
+  // UTF-16 text is no UTF-8: a text area holds characters, and its bytes then are another text's.
+  'open-pipe-utf16': 'it is a UTF-16 byte-order mark',
+  'utf16-be': 'it is UTF-16 text',
+  'utf16-le': 'it is UTF-16 text',
 };
 
 const oldal = kozosOldal();

@@ -165,7 +165,8 @@ test('a paste of 10 MB', () =>
     const mutatott = await eredmeny(lap);
     const sor = szoveg.split('\n').length + sorDb;
     bajtonkent(mutatott.jelentes, vart('teljes-100'), '#jelentes');
-    assert.equal(mutatott.uzenet, `feladat: -:${sor}:1: warning: data after the last sighting is ignored\n`);
+    assert.equal(mutatott.uzenet,
+      `feladat: -:${sor}:1: warning: data after the last sighting is ignored (the header says N = 100)\n`);
     assert.equal(await lap.$eval('#bemenet', (e) => e.selectionStart), nagy.length - 'end\n'.length);
     await beillesztes(lap, pelda('pelda'));
     bajtonkent((await eredmeny(lap)).jelentes, vart('pelda'), '#jelentes after it');
