@@ -2,12 +2,8 @@
 # its dependencies for the link mode (STATIC for a fully static program, STATIC_RUNTIME for one with the C++
 # runtime linked in) and that LINTIAN finds nothing to warn of, then runs the program extracted from it on EXAMPLE
 # and checks its report against EXPECTED.
-file(REMOVE_RECURSE ${OUTPUT_DIR})
-execute_process(COMMAND ${CPACK} -G DEB -B ${OUTPUT_DIR} --config ${BUILD_DIR}/CPackConfig.cmake
-                WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cpack failed:\n${log}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/cpack.cmake)
+make_package(DEB)
 
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(package ${OUTPUT_DIR}/feladat_${VERSION}_${architecture}.deb)

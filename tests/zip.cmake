@@ -1,12 +1,8 @@
 # Makes the Windows zip of the build BUILD_DIR with cpack in a fresh OUTPUT_DIR, checks its name and that it holds
 # the program, the licence, the README and the manual page, the three as Windows text, then unpacks it and runs
 # the program from it (through EMULATOR) on EXAMPLE, checking its report byte for byte against EXPECTED.
-file(REMOVE_RECURSE ${OUTPUT_DIR})
-execute_process(COMMAND ${CPACK} -G ZIP -B ${OUTPUT_DIR} --config ${BUILD_DIR}/CPackConfig.cmake
-                WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cpack failed:\n${log}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/cpack.cmake)
+make_package(ZIP)
 
 set(name feladat-${VERSION}-win64)
 set(zip ${OUTPUT_DIR}/${name}.zip)
