@@ -25,8 +25,10 @@ function(compare_stream suffix name)
       file(READ ${EXPECTED}.${suffix} expected_text)
     endif()
     file(READ ${ACTUAL}.${suffix} actual_text)
+    # An error's text is laid out as paragraphs, which would part every line from the next; a plain message is not.
+    message("--- expected ${name}:\n${expected_text}--- actual ${name}:\n${actual_text}---")
     message(SEND_ERROR "${name} differs: ${expected_bytes} bytes expected, ${actual_bytes} written to"
-                       " ${ACTUAL}.${suffix}.\n--- expected:\n${expected_text}--- actual:\n${actual_text}---")
+                       " ${ACTUAL}.${suffix}")
   endif()
 endfunction()
 

@@ -324,15 +324,32 @@
       elem(g, 'circle', { class: kozeli.has(m.sorszam) ? 'megfigyeles kozeli' : 'megfigyeles', cx: kerek(x(m.ea)),
         cy: kerek(y(m.no)), r: kozeli.has(m.sorszam) ? 5 : 3.5, 'data-sorszam': m.sorszam });
     }
-    // Sightings made at one place share one label, which lists their positions.
+    // Sightings made at one place share one label, which lists their positions. Each label takes the first place
+    // round its mark, right or left of it and above or below, where it covers no label placed before it, so that
+    // the labels of marks close together do not run into one another.
     const cimkek = new Map();
     for (const m of adat.megfigyelesek.filter((m) => kozeli.has(m.sorszam))) {
-      const hely = `${kerek(x(m.ea) + 6)} ${kerek(y(m.no) - 6)}`;
+      const hely = `${kerek(x(m.ea))} ${kerek(y(m.no))}`;
       cimkek.set(hely, [...(cimkek.get(hely) ?? []), m.sorszam]);
     }
+    const cimkeHelyek = [[6, -6, 'start'], [6, 16, 'start'], [-6, -6, 'end'], [-6, 16, 'end']];
+    // Labels closer than a space's width read as one: "6" just left of "1, 2" reads as "61, 2".
+    const koz = 5;
+    const fedi = (a, b) => a.x < b.x + b.width + koz && b.x < a.x + a.width + koz && a.y < b.y + b.height &&
+      b.y < a.y + a.height;
+    const foglalt = [];
     for (const [hely, sorszamok] of cimkek) {
-      const [cx, cy] = hely.split(' ');
-      elem(g, 'text', { class: 'cimke', x: cx, y: cy }, sorszamok.join(', '));
+      const [mx, my] = hely.split(' ').map(Number);
+      const cimke = elem(g, 'text', { class: 'cimke' }, sorszamok.join(', '));
+      for (const [dx, dy, horgony] of cimkeHelyek) {
+        cimke.setAttribute('x', kerek(mx + dx));
+        cimke.setAttribute('y', kerek(my + dy));
+        cimke.setAttribute('text-anchor', horgony);
+        if (!foglalt.some((doboz) => fedi(doboz, cimke.getBBox()))) {
+          break;
+        }
+      }
+      foglalt.push(cimke.getBBox());
     }
 
     // "-1 -1" is also the place of a repeated sighting at north -1, east -1.
@@ -452,6 +469,8 @@
   const egeszSzoveg = new Set(['insertFromPaste', 'insertFromDrop', 'historyUndo', 'historyRedo']);
 
   bemenet.addEventListener('input', (e) => {
+    // The text is no longer the example the menu names.
+    peldak.value = '';
     forrasJelzese('Typed text, called - in messages.');
     szamitas(kodolo.encode(bemenet.value), '-', egeszSzoveg.has(e.inputType));
   });

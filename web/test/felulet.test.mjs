@@ -62,6 +62,8 @@ test('typing key by key keeps the caret; the place is a button away', () =>
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), szoveg);
     assert.deepEqual(await lap.$eval('#bemenet', (e) => [e.selectionStart, e.selectionEnd]),
       [szoveg.length, szoveg.length]);
+    // The page opened on an example; what is typed is no longer it.
+    assert.equal(await lap.$eval('#peldak', (e) => e.value), '');
     const { uzenet, allapot } = await eredmeny(lap);
     assert.equal(uzenet, 'feladat: -:2:1: day of sighting 1 is 366, expected 0 to 365\n');
     assert.equal(allapot, '1');

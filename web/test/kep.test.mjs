@@ -42,6 +42,8 @@ const rajz = (lap) =>
         sorszam: Number(e.dataset.sorszam), kozeli: e.classList.contains('kozeli'), hely: szamok(e, 'cx', 'cy'),
       })),
       cimkek: [...terkep.querySelectorAll('text.cimke')].flatMap((e) => e.textContent.split(', ').map(Number)),
+      cimkeDobozok: [...terkep.querySelectorAll('text.cimke')].map((e) => e.getBBox())
+        .map((d) => ({ x: d.x, y: d.y, width: d.width, height: d.height })),
       gyuruk: [...terkep.querySelectorAll('circle.ismetles')].filter((e) => !e.closest('.jelmagyarazat'))
         .map((e) => szamok(e, 'cx', 'cy')),
       vonalak: [...terkep.querySelectorAll('g.par line')].map((e) => szamok(e, 'x1', 'y1', 'x2', 'y2')),
@@ -89,6 +91,12 @@ function ellenorzes(kep, adat, v) {
   const rendezve = (lista) => [...lista].sort((a, b) => a - b);
   assert.deepEqual(rendezve(kep.jelek.filter((j) => j.kozeli).map((j) => j.sorszam)), rendezve(v.kozeli));
   assert.deepEqual(rendezve(kep.cimkek), rendezve(v.kozeli));
+  // Labels on one line with less than a few pixels between them would read as one number.
+  kep.cimkeDobozok.forEach((a, i) => kep.cimkeDobozok.slice(i + 1).forEach((b) => {
+    const egySorban = a.y < b.y + b.height && b.y < a.y + a.height;
+    const koz = Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width));
+    assert.ok(!egySorban || koz >= 3, `two labels run into each other: ${JSON.stringify([a, b])}`);
+  }));
 
   // Answer 1's sighting ringed where its marks are; none when no sighting is repeated.
   const helyen = (no, ea) => ms.filter((m) => m.no === no && m.ea === ea).map((m) => jel.get(m.sorszam).hely);
