@@ -34,8 +34,8 @@ bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
 bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int felso, int& ertek);
 
 // Skips white space and, when anything else follows, writes "feladat: NAME:LINE:COLUMN: warning: data after the
-// last sighting is ignored (the header says N = N)" to the error stream with the place of
-// its first byte, which is looked at but not taken.
+// last sighting is ignored (the header says N = COUNT)" to the error stream, with N as COUNT and the place of its
+// first byte, which is looked at but not taken.
 void maradekVizsgalata(OlvasoT& olvaso, int N);
 
 #endif

@@ -3,8 +3,8 @@
 # ACTUAL.err, and checks them byte for byte against EXPECTED.out and EXPECTED.err (each empty when absent) and its
 # exit status against EXPECTED.status (absent: 0). With STDOUT_FILE set, standard output goes to that file instead
 # (such as /dev/full) and is not compared; the case is skipped where that file does not exist. With SKIP set, the
-# case is skipped, and SKIP says why. With EXPECTED.open, INPUT comes down a pipe whose writer keeps it open for as
-# many seconds as that file says after the data, and the program must end within half of them, so it may not wait
+# case is skipped, and SKIP says why. With EXPECTED.open, the program must end within as many seconds as that file
+# says while INPUT comes down a pipe whose writer keeps it open for twice as long after the data, so it may not wait
 # for the end of its input: when it does not, it is stopped, and its status is timeout's, 124.
 
 # Compared as hexadecimal: execute_process drops every CR before an LF and every NUL byte from what it captures in
@@ -53,11 +53,9 @@ if(DEFINED STDOUT_FILE)
   set(stdout_file ${STDOUT_FILE})
 endif()
 if(EXISTS ${EXPECTED}.open)
-  file(READ ${EXPECTED}.open hold)
-  string(STRIP "${hold}" hold)
-  math(EXPR limit "${hold} * 500")
-  # timeout takes seconds with a fraction: the limit in milliseconds, written as seconds.
-  string(REGEX REPLACE "([0-9][0-9][0-9])$" ".\\1" limit "00${limit}")
+  file(READ ${EXPECTED}.open limit)
+  string(STRIP "${limit}" limit)
+  math(EXPR hold "${limit} * 2")
   execute_process(COMMAND sh -c [[cat && sleep "$0"]] ${hold}
                   COMMAND timeout ${limit} ${EMULATOR} ${PROGRAM} ${args} WORKING_DIRECTORY ${folder}
                   INPUT_FILE ${INPUT} OUTPUT_FILE ${stdout_file} ERROR_FILE ${ACTUAL}.err RESULTS_VARIABLE statuses)

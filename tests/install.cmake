@@ -8,12 +8,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "install into ${PREFIX} failed")
 endif()
 
-execute_process(COMMAND ${EMULATOR} ${PREFIX}/${BINDIR}/${PROGRAM} ${EXAMPLE} OUTPUT_VARIABLE report
-                RESULT_VARIABLE status)
-file(READ ${EXPECTED} expected)
-if(NOT status EQUAL 0 OR NOT report STREQUAL expected)
-  message(SEND_ERROR "the installed program gave status ${status} and:\n${report}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/example.cmake)
+check_example_report(${PREFIX}/${BINDIR}/${PROGRAM} "the installed program" ${PREFIX}/report)
 
 if(NOT DEFINED MANDIR)
   return()

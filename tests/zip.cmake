@@ -30,16 +30,8 @@ if(NOT status EQUAL 0)
 endif()
 set(folder ${unpacked}/${name})
 
-# Compared as hexadecimal, since execute_process drops every CR before an LF from what it captures in a variable.
-execute_process(COMMAND ${EMULATOR} ${folder}/feladat.exe ${EXAMPLE} OUTPUT_FILE ${OUTPUT_DIR}/report
-                ERROR_VARIABLE errors RESULT_VARIABLE status)
-file(READ ${OUTPUT_DIR}/report report HEX)
-file(READ ${EXPECTED} expected HEX)
-if(NOT status EQUAL 0 OR NOT report STREQUAL expected OR NOT errors STREQUAL "")
-  file(READ ${OUTPUT_DIR}/report report)
-  message(SEND_ERROR "the program from the zip gave status ${status}, and on standard output:\n${report}"
-                     "on standard error:\n${errors}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/example.cmake)
+check_example_report(${folder}/feladat.exe "the program from the zip" ${OUTPUT_DIR}/report)
 
 # Reads a text file of the zip into the variable TEXT, its CRLF line ends as LF, and fails unless every line ends
 # in CRLF. Its bytes are counted in hexadecimal, as file(READ) of text drops the CR of a CRLF.
