@@ -42,10 +42,11 @@ void futasok(benchmark::State& allapot, const std::string& bemenet, int vartKile
   EldobasT eldobas;
   std::ostream ki(&eldobas);
   std::ostream hiba(&eldobas);
+  FutasT futas;
   while (allapot.KeepRunning()) {
     be.clear();
     be.seekg(0);
-    if (futtat(*be.rdbuf(), "bench", ki, hiba) != vartKilepes) {
+    if (futtat(*be.rdbuf(), "bench", ki, hiba, futas) != vartKilepes) {
       allapot.SkipWithError("unexpected exit status");
       break;
     }

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::istringstream be(bemenet);
   std::ostringstream kiFolyam;
   std::ostringstream hibaFolyam;
-  const int allapot = futtat(*be.rdbuf(), "-", kiFolyam, hibaFolyam);
+  static FutasT futas; // a run's record is kept from one input to the next, as the web page keeps it
+  const int allapot = futtat(*be.rdbuf(), "-", kiFolyam, hibaFolyam, futas);
   const std::string ki = kiFolyam.str();
   const std::string hiba = hibaFolyam.str();
   const ElvarasT elvaras = modellFuttatas(bemenet);
@@ -55,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
                   "warning: data after the last sighting is ignored (the header says N = " + std::to_string(elvaras.N) +
                   ")\n"
             : "";
-    if (allapot != 0 || hiba != figyelmeztetes || ki != elvaras.jelentes) {
+    if (allapot != 0 || hiba != figyelmeztetes || ki != elvaras.jelentes ||
+        futas.hely.sor != (elvaras.figyelmeztet ? elvaras.sor : 0) ||
+        (elvaras.figyelmeztet && futas.hely.oszlop != elvaras.oszlop)) {
       elteres("the run differs from the model's report", elvaras, allapot, ki, hiba);
     }
     return 0;
@@ -63,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   if (allapot != 1 || !ki.empty()) {
     elteres("the model refuses the input, the run does not", elvaras, allapot, ki, hiba);
   }
-  // One line, at the model's place, with something said about the value after it.
+  // One line, at the model's place, with something said about the value after it, and the record naming that place.
   const std::string eleje = hely(elvaras);
   if (hiba.compare(0, eleje.size(), eleje) != 0 || hiba.size() < eleje.size() + 2 ||
-      hiba.find('\n') != hiba.size() - 1) {
+      hiba.find('\n') != hiba.size() - 1 || futas.hely.sor != elvaras.sor || futas.hely.oszlop != elvaras.oszlop) {
     elteres("the refusal is not one line at the model's place", elvaras, allapot, ki, hiba);
   }
   return 0;

@@ -27,8 +27,7 @@ bool szamjegy(int c) { return c >= '0' && c <= '9'; }
 // One token as read, with what a refusal shows of it. Its text and digits are kept as far as they fit; the lengths
 // say how far that is.
 struct TokenT {
-  long long sor;
-  long long oszlop;
+  HelyT hely;
   bool van;   // false at the end of input
   bool egesz; // an optional sign and at least one digit, nothing else
   bool negativ;
@@ -49,11 +48,12 @@ template <std::size_t Meret> void jegyez(char (&hova)[Meret], long long k, int c
 // Takes the next byte, c, and returns the one after it, which stays the next.
 int lepes(OlvasoT& olvaso, int c) {
   if (c == '\n') {
-    ++olvaso.sor;
-    olvaso.oszlop = 1;
+    ++olvaso.hely.sor;
+    olvaso.hely.oszlop = 1;
   } else {
-    ++olvaso.oszlop;
+    ++olvaso.hely.oszlop;
   }
+  ++olvaso.hely.eltolas;
   return olvaso.be->snextc();
 }
 
@@ -80,8 +80,9 @@ void tokenOlvasasa(OlvasoT& olvaso, TokenT& token) {
   olvaso.jelzoDb = 0;
   // Bytes of a broken byte-order mark already opened the first token, so no white space comes before it.
   int c = jelzoDb == 0 ? ureshelyAtlepese(olvaso) : olvaso.be->sgetc();
-  token.sor = olvaso.sor;
-  token.oszlop = olvaso.oszlop - jelzoDb;
+  token.hely = olvaso.hely;
+  token.hely.oszlop -= jelzoDb;
+  token.hely.eltolas -= jelzoDb;
   token.negativ = false;
   token.nagysag = 0;
   token.hossz = jelzoDb;
@@ -150,14 +151,16 @@ void ertekKiirasa(std::ostream& ki, const TokenT& token) {
   }
 }
 
-// Starts a message about the place sor:oszlop of the input: "feladat: NAME:LINE:COLUMN: ".
-std::ostream& helyUzenet(const OlvasoT& olvaso, long long sor, long long oszlop) {
-  return nevKiirasa(uzenet(*olvaso.hiba), olvaso.nev) << ':' << sor << ':' << oszlop << ": ";
+// Starts a message about hossz bytes of the input at hely, "feladat: NAME:LINE:COLUMN: ", and keeps what it names.
+std::ostream& helyUzenet(OlvasoT& olvaso, HelyT hely, long long hossz) {
+  olvaso.jelzettHely = hely;
+  olvaso.jelzettHossz = hossz;
+  return nevKiirasa(uzenet(*olvaso.hiba), olvaso.nev) << ':' << hely.sor << ':' << hely.oszlop << ": ";
 }
 
 // Starts the refusal line up to the value's name; the caller says what is wrong with it and ends the line.
-std::ostream& elutasitas(const OlvasoT& olvaso, const TokenT& token, const char* nev, int sorszam) {
-  std::ostream& hiba = helyUzenet(olvaso, token.sor, token.oszlop) << nev;
+std::ostream& elutasitas(OlvasoT& olvaso, const TokenT& token, const char* nev, int sorszam) {
+  std::ostream& hiba = helyUzenet(olvaso, token.hely, token.hossz) << nev;
   if (sorszam > 0) {
     hiba << " of sighting " << sorszam;
   }
@@ -173,18 +176,19 @@ bool jelzoOlvasasa(OlvasoT& olvaso, const JelzoT& jelzo) {
   // mark is known without waiting for the byte after it.
   do {
     olvaso.be->sbumpc();
-    ++olvaso.oszlop;
+    ++olvaso.hely.oszlop;
+    ++olvaso.hely.eltolas;
     ++olvaso.jelzoDb;
   } while (olvaso.jelzoDb < hossz && olvaso.be->sgetc() == static_cast<unsigned char>(jelzo.bajtok[olvaso.jelzoDb]));
   if (olvaso.jelzoDb < hossz) {
     return true;
   }
   if (!jelzo.olvashato) {
-    helyUzenet(olvaso, 1, 1) << "the input is UTF-16 text; write it as ASCII or UTF-8" << std::endl;
+    helyUzenet(olvaso, HelyT{1, 1, 0}, hossz) << "the input is UTF-16 text; write it as ASCII or UTF-8" << std::endl;
     return false;
   }
   olvaso.jelzoDb = 0;
-  olvaso.oszlop = 1;
+  olvaso.hely.oszlop = 1;
   return true;
 }
 
@@ -194,8 +198,9 @@ bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
   olvaso.be = &be;
   olvaso.nev = nev;
   olvaso.hiba = &hiba;
-  olvaso.sor = 1;
-  olvaso.oszlop = 1;
+  olvaso.hely = HelyT{1, 1, 0};
+  olvaso.jelzettHely = HelyT{0, 0, 0};
+  olvaso.jelzettHossz = 0;
   olvaso.jelzo = "";
   olvaso.jelzoDb = 0;
   const int c = be.sgetc();
@@ -232,7 +237,7 @@ bool ertekOlvasasa(OlvasoT& olvaso, const char* nev, int sorszam, int also, int 
 
 void maradekVizsgalata(OlvasoT& olvaso, int N) {
   if (ureshelyAtlepese(olvaso) != VegeJel) {
-    helyUzenet(olvaso, olvaso.sor, olvaso.oszlop)
-        << "warning: data after the last sighting is ignored (the header says N = " << N << ')' << std::endl;
+    helyUzenet(olvaso, olvaso.hely, 1) << "warning: data after the last sighting is ignored (the header says N = " << N
+                                       << ')' << std::endl;
   }
 }

@@ -5,22 +5,31 @@
 #include <ostream>
 #include <streambuf>
 
-// Where reading stands: the stream buffer's next byte is at line sor, column oszlop. Both are 64-bit, so that no
-// input length can overflow them.
+// A place in the input: the 1-based line and byte column that messages name, and the byte offset from the input's
+// first byte, a byte-order mark's included. All are 64-bit, so that no input length can overflow them.
+struct HelyT {
+  long long sor;
+  long long oszlop;
+  long long eltolas;
+};
+
+// Where reading stands, and what the last message named: the place of its token, the end of input or the data after
+// the last sighting, and how many bytes of the input from there the reader took or looked at.
 struct OlvasoT {
   std::streambuf* be;
   const char* nev; // the input's name in messages: a file, or "-" for standard input
   std::ostream* hiba;
-  long long sor;
-  long long oszlop;
+  HelyT hely;        // of the stream buffer's next byte
+  HelyT jelzettHely; // line 0 while no message was written
+  long long jelzettHossz;
   const char* jelzo; // a byte-order mark whose first jelzoDb bytes were taken but turned out to open the first token
   int jelzoDb;
 };
 
-// Starts reading be at line 1, column 1, with messages naming nev and going to hiba, and returns true. A UTF-8
-// byte-order mark at the very start is taken and counts no column. A UTF-16 one, in either byte order, is refused:
-// one line "feladat: NAME:1:1: the input is UTF-16 text; write it as ASCII or UTF-8" goes to hiba, and false is
-// returned. A failed read of be throws std::ios_base::failure, here and in the functions below.
+// Starts reading be at line 1, column 1, offset 0, with messages naming nev and going to hiba, and returns true. A
+// UTF-8 byte-order mark at the very start is taken and counts no column. A UTF-16 one, in either byte order, is
+// refused: one line "feladat: NAME:1:1: the input is UTF-16 text; write it as ASCII or UTF-8" goes to hiba, and false
+// is returned. A failed read of be throws std::ios_base::failure, here and in the functions below.
 bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba);
 
 // Reads the next token into ertek and returns true when it is an optionally signed decimal integer from also to

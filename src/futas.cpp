@@ -34,12 +34,12 @@ void elvalasztoSor(std::ostream& ki) {
   sorVege(ki);
 }
 
-bool fejlecOlvasasa(OlvasoT& olvaso, int& N, int& T, int& H, KoordinataT& kozpont) {
-  return ertekOlvasasa(olvaso, "number of sightings", 0, 0, MaxN, N) &&
-         ertekOlvasasa(olvaso, "distance threshold", 0, INT_MIN, INT_MAX, T) &&
-         ertekOlvasasa(olvaso, "period length", 0, INT_MIN, INT_MAX, H) &&
-         ertekOlvasasa(olvaso, "north coordinate of the centre", 0, INT_MIN, INT_MAX, kozpont.No) &&
-         ertekOlvasasa(olvaso, "east coordinate of the centre", 0, INT_MIN, INT_MAX, kozpont.Ea);
+bool fejlecOlvasasa(OlvasoT& olvaso, FutasT& futas) {
+  return ertekOlvasasa(olvaso, "number of sightings", 0, 0, MaxN, futas.N) &&
+         ertekOlvasasa(olvaso, "distance threshold", 0, INT_MIN, INT_MAX, futas.T) &&
+         ertekOlvasasa(olvaso, "period length", 0, INT_MIN, INT_MAX, futas.H) &&
+         ertekOlvasasa(olvaso, "north coordinate of the centre", 0, INT_MIN, INT_MAX, futas.kozpont.No) &&
+         ertekOlvasasa(olvaso, "east coordinate of the centre", 0, INT_MIN, INT_MAX, futas.kozpont.Ea);
 }
 
 bool megfigyelesOlvasasa(OlvasoT& olvaso, int i, MegfigyelesT& m) {
@@ -49,19 +49,37 @@ bool megfigyelesOlvasasa(OlvasoT& olvaso, int i, MegfigyelesT& m) {
          ertekOlvasasa(olvaso, "bird", i, 0, MaxM, m.madar);
 }
 
+// The input pass: the header, then each sighting read and counted before the next. False once one is refused.
+bool adatsorOlvasasa(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba, FutasT& futas) {
+  if (!olvasoKezdete(olvaso, be, nev, hiba) || !fejlecOlvasasa(olvaso, futas)) {
+    return false;
+  }
+  for (int i = 1; i <= futas.N; ++i) {
+    MegfigyelesT& m = futas.megfigyelesek[i];
+    if (!megfigyelesOlvasasa(olvaso, i, m)) {
+      return false;
+    }
+    megfigyelesSzamlalasa(futas.szamlalok, m, i, futas.kozpont, futas.T, futas.H);
+  }
+  return true;
+}
+
 int olvasasiHiba(std::ostream& hiba, const char* nev, const std::ios_base::failure& kivetel) {
   nevKiirasa(uzenet(hiba), nev) << ": read error: " << kivetel.code().message() << std::endl;
   return 2;
 }
 
-// The ten lines of the report, "#" before each answer; the pairwise scan runs once the first line is out.
-void jelentesIrasa(std::ostream& ki, MegfigyelesekTomb& megfigyelesek, int N, SzamlalokT& szamlalok) {
+// The ten lines of the report, "#" before each answer; the pairwise scan runs once the first line is out, and the
+// busiest period and the birds are selected as their lines are written.
+void jelentesIrasa(std::ostream& ki, FutasT& futas) {
+  const MegfigyelesekTomb& megfigyelesek = futas.megfigyelesek;
+  SzamlalokT& szamlalok = futas.szamlalok;
   elvalasztoSor(ki);
-  const ParvizsgalatT parok = parosVizsgalat(megfigyelesek, N);
-  if (parok.ismeteltSorszam == 0) {
+  futas.parok = parosVizsgalat(futas.megfigyelesek, futas.N);
+  if (futas.parok.ismeteltSorszam == 0) {
     ki << "-1 -1";
   } else {
-    helyKiirasa(ki, megfigyelesek[parok.ismeteltSorszam].koordinata);
+    helyKiirasa(ki, megfigyelesek[futas.parok.ismeteltSorszam].koordinata);
   }
   sorVege(ki);
 
@@ -73,10 +91,10 @@ void jelentesIrasa(std::ostream& ki, MegfigyelesekTomb& megfigyelesek, int N, Sz
   sorVege(ki);
 
   elvalasztoSor(ki);
-  if (parok.legtavolabbi == 0) {
+  if (futas.parok.legtavolabbi == 0) {
     ki << "-1 -1 -1 -1";
   } else {
-    const MegfigyelesT& egyik = megfigyelesek[parok.legtavolabbi];
+    const MegfigyelesT& egyik = megfigyelesek[futas.parok.legtavolabbi];
     helyKiirasa(ki, egyik.koordinata);
     ki << ' ';
     helyKiirasa(ki, megfigyelesek[egyik.legtavolabb.melyik].koordinata);
@@ -90,42 +108,26 @@ void jelentesIrasa(std::ostream& ki, MegfigyelesekTomb& megfigyelesek, int N, Sz
 
 } // namespace
 
-int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& hiba) {
-  SzamlalokT szamlalok;
-  szamlalokTorlese(szamlalok);
-
-  int N = 0;
-  MegfigyelesekTomb megfigyelesek{};
-  OlvasoT olvaso;
+int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& hiba, FutasT& futas) {
+  futas = FutasT{};
+  OlvasoT olvaso{};
+  int allapot = 1;
   try {
-    int T = 0;
-    int H = 0;
-    KoordinataT kozpont{};
-    if (!olvasoKezdete(olvaso, be, nev, hiba) || !fejlecOlvasasa(olvaso, N, T, H, kozpont)) {
-      return 1;
-    }
-    for (int i = 1; i <= N; ++i) {
-      if (!megfigyelesOlvasasa(olvaso, i, megfigyelesek[i])) {
-        return 1;
+    if (adatsorOlvasasa(olvaso, be, nev, hiba, futas)) {
+      // A failed write is told by errno once the report is out, so none may be left from before.
+      errno = 0;
+      jelentesIrasa(ki, futas);
+      allapot = kiirasVizsgalata(ki, hiba);
+      if (allapot == 0) {
+        maradekVizsgalata(olvaso, futas.N);
       }
-      megfigyelesSzamlalasa(szamlalok, megfigyelesek[i], i, kozpont, T, H);
     }
   } catch (const std::ios_base::failure& kivetel) {
-    return olvasasiHiba(hiba, nev, kivetel);
+    allapot = olvasasiHiba(hiba, nev, kivetel);
   }
-
-  // A failed write is told by errno once the report is out, so none may be left from before.
-  errno = 0;
-  jelentesIrasa(ki, megfigyelesek, N, szamlalok);
-  if (kiirasVizsgalata(ki, hiba) != 0) {
-    return 2;
-  }
-  try {
-    maradekVizsgalata(olvaso, N);
-  } catch (const std::ios_base::failure& kivetel) {
-    return olvasasiHiba(hiba, nev, kivetel);
-  }
-  return 0;
+  futas.hely = olvaso.jelzettHely;
+  futas.helyHossz = olvaso.jelzettHossz;
+  return allapot;
 }
 
 int kiirasVizsgalata(std::ostream& ki, std::ostream& hiba) {

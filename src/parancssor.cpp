@@ -115,7 +115,8 @@ int inditas(int argc, const char* const* argv, std::ostream& ki, std::ostream& h
     return 2;
   }
   FajlBemenetT puffer(fajl);
-  const int allapot = futtat(puffer, parancssor.fajl, ki, hiba);
+  FutasT futas;
+  const int allapot = futtat(puffer, parancssor.fajl, ki, hiba, futas);
   if (!szabvanyos) {
     std::fclose(fajl);
   }

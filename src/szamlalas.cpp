@@ -1,8 +1,6 @@
 // The tallies: counted per sighting during the input pass, selected from when the report is written.
 #include "szamlalas.h"
 
-void szamlalokTorlese(SzamlalokT& szamlalok) { szamlalok = SzamlalokT{}; }
-
 void megfigyelesSzamlalasa(SzamlalokT& szamlalok, MegfigyelesT& m, int i, KoordinataT kozpont, int T, int H) {
   const int d = m.nap;
   ++szamlalok.napok[d];
@@ -15,7 +13,7 @@ void megfigyelesSzamlalasa(SzamlalokT& szamlalok, MegfigyelesT& m, int i, Koordi
   }
   ++szamlalok.madarak[m.madar];
   m.kozponttolTavolsag = tav(kozpont, m.koordinata);
-  if (d > 150 && d <= 242 && m.kozponttolTavolsag < T) {
+  if (d >= NyarEleje && d <= NyarVege && m.kozponttolTavolsag < T) {
     szamlalok.nyariKozeli[szamlalok.nyariKozeliDb] = i;
     ++szamlalok.nyariKozeliDb;
   }

@@ -4,6 +4,10 @@
 
 #include "megfigyeles.h"
 
+// The summer, first and last day: the days whose sightings near the centre are listed.
+const int NyarEleje = 151;
+const int NyarVege = 242;
+
 struct SzamlalokT {
   NapTomb napok;          // sightings per day
   NapTomb napokDb;        // sightings in the H-day period starting on each day
@@ -15,12 +19,9 @@ struct SzamlalokT {
   int feleDb;
 };
 
-// Sets every count and list length to zero.
-void szamlalokTorlese(SzamlalokT& szamlalok);
-
 // Counts sighting i, given as m with nap in 0..MaxNap and madar in 0..MaxM, in its day, in every period start from
 // max(1, nap - H + 1) to nap (none when H <= 0 or nap is 0) and in its bird; sets m.kozponttolTavolsag, and lists i as
-// a summer sighting near the centre when nap is 151..242 and that distance is strictly below T.
+// a summer sighting near the centre when nap is NyarEleje..NyarVege and that distance is strictly below T.
 void megfigyelesSzamlalasa(SzamlalokT& szamlalok, MegfigyelesT& m, int i, KoordinataT kozpont, int T, int H);
 
 // Sets and returns maxIdoszamKezdete: day 1, unless a later day that has a sighting of its own holds a strictly

@@ -41,8 +41,7 @@ TEST(MegfigyelesSzamlalasa, SummerNearCentre) {
   };
   for (const NyariEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
-    SzamlalokT szamlalok;
-    szamlalokTorlese(szamlalok);
+    SzamlalokT szamlalok{};
     MegfigyelesT m = megfigyeles(eset.nap, eset.No, 1);
     megfigyelesSzamlalasa(szamlalok, m, 4, Kozpont, eset.T, 1);
     EXPECT_EQ(m.kozponttolTavolsag, eset.No < 0 ? -static_cast<long long>(eset.No) : eset.No);
@@ -54,8 +53,7 @@ TEST(MegfigyelesSzamlalasa, SummerNearCentre) {
 }
 
 TEST(MegfigyelesSzamlalasa, SummerListKeepsInputOrder) {
-  SzamlalokT szamlalok;
-  szamlalokTorlese(szamlalok);
+  SzamlalokT szamlalok{};
   const MegfigyelesT sorrend[] = {megfigyeles(160, 1, 1), megfigyeles(100, 0, 1), megfigyeles(240, 50, 1),
                                   megfigyeles(152, 2, 1)};
   for (int i = 1; i <= 4; ++i) {
@@ -90,8 +88,7 @@ TEST(MegfigyelesSzamlalasa, PeriodTally) {
   // clang-format on
   for (const IdoszakEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
-    SzamlalokT szamlalok;
-    szamlalokTorlese(szamlalok);
+    SzamlalokT szamlalok{};
     szamlal(szamlalok, eset.nap, 1, eset.H);
     EXPECT_EQ(szamlalok.napok[eset.nap], 1);
     for (int s = 0; s <= MaxNap; ++s) {
@@ -101,28 +98,13 @@ TEST(MegfigyelesSzamlalasa, PeriodTally) {
 }
 
 TEST(MegfigyelesSzamlalasa, BirdTallyIncludesBirdZero) {
-  SzamlalokT szamlalok;
-  szamlalokTorlese(szamlalok);
+  SzamlalokT szamlalok{};
   for (const int madar : {0, 100, 0, 5}) {
     szamlal(szamlalok, 1, madar, 1);
   }
   EXPECT_EQ(szamlalok.madarak[0], 2);
   EXPECT_EQ(szamlalok.madarak[5], 1);
   EXPECT_EQ(szamlalok.madarak[100], 1);
-}
-
-TEST(SzamlalokTorlese, StartsFromZero) {
-  SzamlalokT szamlalok;
-  szamlalokTorlese(szamlalok);
-  for (const int nap : {160, 160, 0}) {
-    szamlal(szamlalok, nap, 1, 5);
-  }
-  szamlalokTorlese(szamlalok);
-  EXPECT_EQ(szamlalok.napok[160], 0);
-  EXPECT_EQ(szamlalok.napokDb[156], 0);
-  EXPECT_EQ(szamlalok.madarak[1], 0);
-  EXPECT_EQ(szamlalok.nyariKozeliDb, 0);
-  EXPECT_EQ(szamlalok.feleDb, 0);
 }
 
 struct LegforgalmasabbEsetT {
@@ -147,8 +129,7 @@ TEST(LegforgalmasabbIdoszak, TableOfCases) {
   };
   for (const LegforgalmasabbEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
-    SzamlalokT szamlalok;
-    szamlalokTorlese(szamlalok);
+    SzamlalokT szamlalok{};
     for (const int nap : eset.napok) {
       szamlal(szamlalok, nap, 1, eset.H);
     }
@@ -158,8 +139,7 @@ TEST(LegforgalmasabbIdoszak, TableOfCases) {
 }
 
 TEST(KulonbozoMadarak, AscendingWithoutBirdZero) {
-  SzamlalokT szamlalok;
-  szamlalokTorlese(szamlalok);
+  SzamlalokT szamlalok{};
   for (const int madar : {7, 0, 3, 7, 100, 1}) {
     szamlal(szamlalok, 1, madar, 1);
   }
@@ -172,8 +152,7 @@ TEST(KulonbozoMadarak, AscendingWithoutBirdZero) {
 }
 
 TEST(KulonbozoMadarak, SecondSelectionStartsOver) {
-  SzamlalokT szamlalok;
-  szamlalokTorlese(szamlalok);
+  SzamlalokT szamlalok{};
   szamlal(szamlalok, 1, 7, 1);
   kulonbozoMadarak(szamlalok);
   szamlal(szamlalok, 1, 3, 1);
@@ -184,8 +163,7 @@ TEST(KulonbozoMadarak, SecondSelectionStartsOver) {
 }
 
 TEST(KulonbozoMadarak, NoneSeen) {
-  SzamlalokT szamlalok;
-  szamlalokTorlese(szamlalok);
+  SzamlalokT szamlalok{};
   kulonbozoMadarak(szamlalok);
   EXPECT_EQ(szamlalok.feleDb, 0);
 }

@@ -242,19 +242,24 @@ export function esetek() {
   });
 }
 
-// The place "NAME:LINE:COLUMN: " that a message names, or null.
-export function megnevezettHely(uzenet) {
-  const talalat = /^feladat: .*?:(\d+):(\d+): /.exec(uzenet);
-  return talalat && { sor: Number(talalat[1]), oszlop: Number(talalat[2]) };
+// The run's record that the page keeps: its answers, and the place its message names.
+export const futasRekord = (lap) => lap.evaluate(() => window.feladatFutas);
+
+// The range in a text area of the bytes of adat from eltolas, hossz long: a text area holds the text of the bytes
+// with every CR LF and lone CR made LF.
+export function szovegbeliTartomany(adat, eltolas, hossz) {
+  const eleje = adat.subarray(0, eltolas).toString('utf8').replace(/\r\n?/g, '\n').length;
+  return [eleje, eleje + adat.subarray(eltolas, eltolas + hossz).toString('utf8').length];
 }
 
-// The offset in szoveg, the text whose UTF-8 is adat, of line sor, byte column oszlop as the program counts them:
-// lines end at LF, a column is a byte, and a byte-order mark at the very start counts none.
-export function szovegbeliHely(adat, sor, oszlop) {
-  let bajt = adat[0] === 0xef && adat[1] === 0xbb && adat[2] === 0xbf ? 3 : 0;
-  for (let s = 1; s < sor; ++s) {
-    bajt = adat.indexOf(0x0a, bajt) + 1;
+// Checks that a message names the record's place, and that the text area selects the bytes there.
+export async function helyEllenorzese(lap, adat, uzenet) {
+  const { hely } = await futasRekord(lap);
+  assert.equal(hely !== null, uzenet !== '', `the record names a place: ${JSON.stringify(hely)}, the message: ${uzenet}`);
+  if (hely !== null) {
+    assert.ok(uzenet.includes(`:${hely.sor}:${hely.oszlop}: `),
+      `the message does not name line ${hely.sor}, column ${hely.oszlop}: ${uzenet}`);
+    assert.deepEqual(await lap.$eval('#bemenet', (e) => [e.selectionStart, e.selectionEnd]),
+      szovegbeliTartomany(adat, hely.eltolas, hely.hossz), `the selection is not the place ${JSON.stringify(hely)}`);
   }
-  bajt = Math.min(bajt + oszlop - 1, adat.length);
-  return adat.subarray(0, bajt).toString('utf8').length;
 }

@@ -1,10 +1,10 @@
 // The end-to-end cases and the examples in the page: pasted into the text area and opened with "Open file", the
-// report, the messages and the status are the program's byte for byte, and a refusal's place is selected.
+// report, the messages and the status are the program's byte for byte, and the place a message names is selected.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  bajtonkent, beillesztes, eredmeny, esetek, fajlMegnyitasa, kozosOldal, megnevezettHely, szovegbeliHely,
+  bajtonkent, beillesztes, eredmeny, esetek, fajlMegnyitasa, helyEllenorzese, kozosOldal,
 } from './bongeszo.mjs';
 
 // The cases whose bytes a text area cannot hold, each with its reason: these are opened as files alone. A text area
@@ -13,6 +13,7 @@ const nemGepelheto = {
   'byte-order-mark-crlf': 'its lines end in CR LF',
   'crlf-signs-trailing': 'its lines end in CR LF',
   'whitespace-after-data': 'the white space after its data holds a CR',
+  'lone-cr': 'its lines end in a lone CR',
   // UTF-16 text is no UTF-8: a text area holds characters, and its bytes then are another text's.
   'open-pipe-utf16': 'it is a UTF-16 byte-order mark',
   'utf16-be': 'it is UTF-16 text',
@@ -42,13 +43,7 @@ describe('pasted into the text area', () => {
       assert.ok(Buffer.from(szoveg, 'utf8').equals(eset.adat),
         `the text area does not hold the bytes of ${eset.nev}: add it to the cases that are opened as files alone`);
       osszevetes(await eredmeny(lap), eset, eset.hiba);
-
-      const hely = megnevezettHely(eset.hiba.toString('utf8'));
-      if (hely !== null) {
-        const kijeloles = await lap.$eval('#bemenet', (e) => e.selectionStart);
-        assert.equal(kijeloles, szovegbeliHely(eset.adat, hely.sor, hely.oszlop),
-          `the selection is not at line ${hely.sor}, column ${hely.oszlop}`);
-      }
+      await helyEllenorzese(lap, eset.adat, eset.hiba.toString('utf8'));
     });
   }
 });
@@ -62,9 +57,10 @@ describe('opened with "Open file"', () => {
       const nev = path.basename(eset.bemenet);
       const uzenet = Buffer.from(eset.hiba.toString('utf8').replaceAll('feladat: -:', `feladat: ${nev}:`), 'utf8');
       osszevetes(await eredmeny(lap), eset, uzenet);
-      // The text area shows the file, with the line ends it can hold.
+      // The text area shows the file, with the line ends it can hold, and selects the place a message names.
       const szoveg = await lap.$eval('#bemenet', (e) => e.value);
       assert.equal(szoveg, eset.adat.toString('utf8').replace(/\r\n?/g, '\n'));
+      await helyEllenorzese(lap, eset.adat, uzenet.toString('utf8'));
     });
   }
 });

@@ -6,7 +6,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, inditas, megnyitas, oldalMappa, peldaMappa,
-  szamitasra, szovegbeliHely,
+  szamitasra,
 } from './bongeszo.mjs';
 
 const kimenet = process.env.FELADAT_KIMENET;
@@ -83,7 +83,7 @@ test('a refusal far down is selected and scrolled into view', () =>
       return { eleje: e.selectionStart, vege: e.selectionEnd, fent: e.scrollTop, magas: e.clientHeight,
         sor: parseFloat(stilus.lineHeight), keret: parseFloat(stilus.paddingTop) };
     });
-    const hely = szovegbeliHely(Buffer.from(szoveg), 90, 1);
+    const hely = sorok.slice(0, 89).join('\n').length + 1;
     assert.deepEqual([kep.eleje, kep.vege], [hely, hely + 3]);
     const sorTeteje = kep.keret + 89 * kep.sor;
     assert.ok(kep.fent <= sorTeteje && sorTeteje + kep.sor <= kep.fent + kep.magas,
@@ -174,14 +174,15 @@ test('a paste of 10 MB', () =>
     bajtonkent((await eredmeny(lap)).jelentes, vart('pelda'), '#jelentes after it');
   }));
 
-// The program's table of functions emptied, so that its next call through it traps, as a fault in it would.
+// The program's table of functions emptied, so that its next call through it traps, as a fault in it would. The
+// loader instantiates the program as soon as it has decoded it, with WebAssembly.Instance.
 function tablaUritese() {
-  const eredeti = WebAssembly.instantiate;
+  const Eredeti = WebAssembly.Instance;
   window.peldanyok = [];
-  WebAssembly.instantiate = async (...args) => {
-    const eredmeny = await eredeti.apply(WebAssembly, args);
-    window.peldanyok.push(eredmeny.instance);
-    return eredmeny;
+  WebAssembly.Instance = function Peldany(...args) {
+    const peldany = new Eredeti(...args);
+    window.peldanyok.push(peldany);
+    return peldany;
   };
   window.tablaUritese = () => {
     for (const e of Object.values(window.peldanyok.at(-1).exports)) {
