@@ -17,7 +17,7 @@ const median = (ertekek) => {
 
 // Notes the time, from the start of the page's navigation, when the first status is set.
 function elsoJelentesIdeje() {
-  new MutationObserver((valtozasok, figyelo) => {
+  new MutationObserver((_valtozasok, figyelo) => {
     if (document.body?.dataset.allapot !== undefined) {
       window.elsoJelentes = performance.now();
       figyelo.disconnect();

@@ -10,7 +10,7 @@ import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const kornyezet = (nev) => {
+const kornyezetiValtozo = (nev) => {
   const ertek = process.env[nev];
   if (!ertek) {
     throw new Error(`${nev} is not set: run the browser tests with ctest --preset web`);
@@ -18,8 +18,8 @@ const kornyezet = (nev) => {
   return ertek;
 };
 
-export const oldalMappa = path.resolve(kornyezet('FELADAT_OLDAL'));
-export const forrasMappa = path.resolve(kornyezet('FELADAT_FORRAS'));
+export const oldalMappa = path.resolve(kornyezetiValtozo('FELADAT_OLDAL'));
+export const forrasMappa = path.resolve(kornyezetiValtozo('FELADAT_FORRAS'));
 export const esetMappa = path.join(forrasMappa, 'tests', 'cases');
 export const peldaMappa = path.join(forrasMappa, 'examples');
 export const megnyitasModja = process.env.FELADAT_MEGNYITAS ?? 'file';

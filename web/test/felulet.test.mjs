@@ -31,7 +31,7 @@ async function lapon(beallitas, teszt) {
 }
 
 test('loads only files of its folder, and the folder holds no other', () =>
-  lapon({}, async (lap, { kerelmek }) => {
+  lapon({}, async (_lap, { kerelmek }) => {
     const betoltott = new Set(kerelmek.bent.map((url) => decodeURI(new URL(url).pathname.split('/').pop())));
     assert.deepEqual([...betoltott].sort(), fs.readdirSync(oldalMappa).sort());
   }));
