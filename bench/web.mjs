@@ -1,12 +1,15 @@
-// The page's timings, in headless Chromium from the page's own clock: opening it to its first report, one
-// recomputation, and the computation of a 10 MB paste.
+// The page's timings in headless Chromium, as a person sees them: opening it, to the paint of its first report,
+// beside an empty page with the same stylesheet, the two loaded in turn from disk; an edit, from its input event to
+// the next frame, and the page's work for it; a real paste of 10 MB, from its key to the next frame.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { forrasMappa, inditas, megnyitas, bezaras } from '../web/test/bongeszo.mjs';
+import { pathToFileURL } from 'node:url';
+import { forrasMappa, inditas, oldalMappa } from '../web/test/bongeszo.mjs';
 
-const betoltesDb = 20;
-const szamitasDb = 200;
-const nagyDb = 5;
+const betoltesDb = 25;
+const szerkesztesDb = 200;
+const nagyDb = 3;
 const adat = fs.readFileSync(path.join(forrasMappa, 'examples', 'teljes-100.txt'), 'utf8');
 const vart = fs.readFileSync(path.join(forrasMappa, 'tests', 'cases', 'teljes-100.out'), 'utf8');
 
@@ -14,64 +17,142 @@ const median = (ertekek) => {
   const s = [...ertekek].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
+const ms = (x) => `${x.toFixed(2)} ms`;
 
-// Notes the time, from the start of the page's navigation, when the first status is set.
-function elsoJelentesIdeje() {
-  new MutationObserver((_valtozasok, figyelo) => {
-    if (document.body?.dataset.allapot !== undefined) {
-      window.elsoJelentes = performance.now();
-      figyelo.disconnect();
-    }
-  }).observe(document, { attributes: true, attributeFilter: ['data-allapot'], subtree: true });
+// The floor of opening a page: nothing but the report's text in a <pre>, with the page's stylesheet.
+function ures() {
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-ures-'));
+  fs.copyFileSync(path.join(oldalMappa, 'stilus.css'), path.join(mappa, 'stilus.css'));
+  const html = '<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n<title>floor</title>\n' +
+    '<link rel="stylesheet" href="stilus.css">\n</head>\n<body>\n' +
+    `<pre id="jelentes" elementtiming="jelentes">${vart}</pre>\n</body>\n</html>\n`;
+  fs.writeFileSync(path.join(mappa, 'index.html'), html);
+  return mappa;
 }
 
-// Times n computations in the page, each one input event on the text area holding szoveg, which the page handles
-// at once: encoding, the run, the report shown and the picture drawn.
-function szamitasok(szoveg, n, fajta) {
-  const bemenet = document.getElementById('bemenet');
-  bemenet.value = szoveg;
-  const idok = [];
-  for (let i = 0; i < n; ++i) {
-    const eleje = performance.now();
-    bemenet.dispatchEvent(new InputEvent('input', { inputType: fajta }));
-    idok.push(performance.now() - eleje);
+// In the page: when the report's text was first painted, from the start of the navigation, and what it says.
+const jelentesFestese = () =>
+  new Promise((kesz) => {
+    new PerformanceObserver((lista, figyelo) => {
+      const bejegyzes = lista.getEntries().find((e) => e.identifier === 'jelentes');
+      if (bejegyzes) {
+        figyelo.disconnect();
+        kesz({ ido: bejegyzes.renderTime, jelentes: document.getElementById('jelentes').textContent });
+      }
+    }).observe({ type: 'element', buffered: true });
+  });
+
+async function megnyitas(bongeszo, url) {
+  const lap = await bongeszo.newPage();
+  await lap.setViewport({ width: 1280, height: 1000 });
+  await lap.goto(url);
+  const festes = await lap.evaluate(jelentesFestese);
+  await lap.close();
+  if (festes.jelentes !== vart) {
+    throw new Error(`${url} did not paint the report of teljes-100.txt`);
   }
-  return { idok, jelentes: document.getElementById('jelentes').textContent };
+  return festes.ido;
 }
+
+// In the page: n edits of the text area, alternately to each of szovegek, with a frame between them. Each one's
+// main-thread work is its input handler and the later task that draws its pictures, which the page measures; its
+// time to the next frame runs from the input event to the first task after the frame that shows its report.
+async function szerkesztesek(szovegek, n) {
+  const bemenet = document.getElementById('bemenet');
+  const kepkocka = () => new Promise((kesz) => requestAnimationFrame(() => {
+    const csatorna = new MessageChannel();
+    csatorna.port1.onmessage = () => kesz(performance.now());
+    csatorna.port2.postMessage(null);
+  }));
+  const kiszamolva = () => new Promise((kesz) => {
+    const figyelo = new MutationObserver(() => document.body.dataset.allapot !== undefined && kesz(figyelo.disconnect()));
+    figyelo.observe(document.body, { attributes: true, attributeFilter: ['data-allapot'] });
+  });
+  const meres = (nev) => performance.getEntriesByName(nev, 'measure')[0];
+  const eredmenyek = [];
+  for (let i = 0; i < n; ++i) {
+    await kepkocka();
+    bemenet.value = szovegek[i % 2];
+    const kesz = kiszamolva();
+    const eleje = performance.now();
+    bemenet.dispatchEvent(new InputEvent('input', { inputType: 'insertText' }));
+    const kezelo = performance.now() - eleje;
+    const frame = await kepkocka();
+    await kesz;
+    const rajzolas = meres('feladat: drawing');
+    eredmenyek.push({ munka: kezelo + rajzolas.duration, kepkocka: Math.min(frame, rajzolas.startTime) - eleje,
+      program: meres('feladat: program').duration, jelentes: document.getElementById('jelentes').textContent });
+  }
+  return eredmenyek;
+}
+
+// In the page: the time from the next Ctrl+V's key to the first task after the frame that follows its input.
+const beillesztesMerese = () => {
+  window.beillesztes = new Promise((kesz) => {
+    let eleje = 0;
+    document.addEventListener('keydown', (e) => {
+      if (e.key === 'v') {
+        eleje = e.timeStamp;
+      }
+    }, { capture: true });
+    document.addEventListener('input', () => requestAnimationFrame(() => {
+      const csatorna = new MessageChannel();
+      csatorna.port1.onmessage = () => kesz(performance.now() - eleje);
+      csatorna.port2.postMessage(null);
+    }), { capture: true, once: true });
+  });
+};
 
 const kornyezet = await inditas();
+const uresMappa = ures();
 try {
-  const betoltesek = [];
+  const oldalUrl = `${pathToFileURL(path.join(oldalMappa, 'index.html')).href}#teljes-100`;
+  const uresUrl = pathToFileURL(path.join(uresMappa, 'index.html')).href;
+  const padlo = [];
+  const oldal = [];
   for (let i = 0; i < betoltesDb; ++i) {
-    const oldal = await megnyitas(kornyezet, { hash: '#teljes-100', elott: elsoJelentesIdeje });
-    const { ido, jelentes } = await oldal.lap.evaluate(() =>
-      ({ ido: window.elsoJelentes, jelentes: document.getElementById('jelentes').textContent }));
-    if (jelentes !== vart) {
-      throw new Error('the page\'s first report is not that of teljes-100.txt');
-    }
-    betoltesek.push(ido);
-    await bezaras(oldal);
+    padlo.push(await megnyitas(kornyezet.bongeszo, uresUrl));
+    oldal.push(await megnyitas(kornyezet.bongeszo, oldalUrl));
   }
-  const [legkisebb, legnagyobb] = [Math.min(...betoltesek), Math.max(...betoltesek)];
-  console.log(`open to the first report of teljes-100.txt, median of ${betoltesDb} loads: ` +
-    `${median(betoltesek).toFixed(1)} ms (from ${legkisebb.toFixed(1)} to ${legnagyobb.toFixed(1)})`);
+  console.log(`from opening to the paint of the report, median of ${betoltesDb} loads each, taken in turn from disk:`);
+  console.log(`  an empty page with the report in a <pre>: ${ms(median(padlo))}`);
+  console.log(`  the page, on teljes-100.txt: ${ms(median(oldal))}, ${(median(oldal) / median(padlo)).toFixed(2)} ` +
+    'times the empty page\'s');
 
-  const oldal = await megnyitas(kornyezet, { hash: '#teljes-100' });
-  const egy = await oldal.lap.evaluate(szamitasok, adat, szamitasDb, 'insertText');
-  if (egy.jelentes !== vart) {
-    throw new Error('a recomputation did not give the report of teljes-100.txt');
+  const lap = await kornyezet.bongeszo.newPage();
+  await lap.setViewport({ width: 1280, height: 1000 });
+  await lap.goto(oldalUrl);
+  await lap.waitForFunction(() => document.body.dataset.allapot === '0');
+  // The second data set moves one sighting, which changes the picture but not the report's every line.
+  const masik = adat.replace(/\n(\d+) (-?\d+) /, (_egesz, nap, no) => `\n${nap} ${Number(no) + 1} `);
+  const szerkesztes = await lap.evaluate(szerkesztesek, [adat, masik], szerkesztesDb);
+  if (szerkesztes.filter((_e, k) => k % 2 === 0).some((e) => e.jelentes !== vart)) {
+    throw new Error('an edit back to teljes-100.txt did not give its report');
   }
-  // The page's clock is coarsened to 0.1 ms or more, so a median of many runs is the figure to read.
-  console.log(`one recomputation of teljes-100.txt, median of ${szamitasDb}: ${median(egy.idok).toFixed(2)} ms`);
+  const munka = median(szerkesztes.map((e) => e.munka));
+  const program = median(szerkesztes.map((e) => e.program));
+  console.log(`an edit of teljes-100.txt, alternately to one of two data sets, median of ${szerkesztesDb}:`);
+  console.log(`  the page's work on its thread: ${ms(munka)}, of which the program's run ${ms(program)}`);
+  console.log(`  from the input event to the next frame: ${ms(median(szerkesztes.map((e) => e.kepkocka)))}`);
 
-  const nagy = `${adat}${`${' '.repeat(79)}\n`.repeat(131072)}end\n`;
-  const tiz = await oldal.lap.evaluate(szamitasok, nagy, nagyDb, 'insertFromPaste');
-  if (!tiz.jelentes.startsWith(vart.slice(0, 10))) {
-    throw new Error('the 10 MB paste gave no report');
+  const nagy = (szo) => `${adat}${`${' '.repeat(79)}\n`.repeat(131072)}${szo}\n`;
+  const nagyok = [nagy('end'), nagy('last')];
+  const beillesztesek = [];
+  for (let i = 0; i < nagyDb; ++i) {
+    await lap.evaluate(beillesztesMerese);
+    await lap.evaluate((s) => navigator.clipboard.writeText(s), nagyok[i % 2]);
+    await lap.focus('#bemenet');
+    await lap.keyboard.down('Control');
+    await lap.keyboard.press('KeyA', { commands: ['selectAll'] });
+    await lap.keyboard.press('KeyV', { commands: ['paste'] });
+    await lap.keyboard.up('Control');
+    beillesztesek.push(await lap.evaluate(() => window.beillesztes));
+    await lap.waitForFunction(() => document.body.dataset.allapot === '0', { timeout: 60000 });
   }
-  console.log(`one computation of a ${(nagy.length / 1048576).toFixed(1)} MiB paste, median of ${nagyDb}: ` +
-    `${median(tiz.idok).toFixed(1)} ms`);
-  await bezaras(oldal);
+  console.log(`a paste of ${(nagyok[0].length / 1048576).toFixed(1)} MiB, from its key to the next frame, median of ` +
+    `${nagyDb}: ${ms(median(beillesztesek))}`);
+  await lap.close();
 } finally {
+  fs.rmSync(uresMappa, { recursive: true, force: true });
   await kornyezet.leallitas();
 }

@@ -2,9 +2,9 @@
 // run's record as JSON, which the page draws from.
 #include "futas.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -34,58 +34,89 @@ std::string hibaKimenet;
 std::string futasSzovege;
 EredmenyT eredmeny;
 
-void lista(std::ostream& ki, const int* elemek, int db) {
-  ki << '[';
-  for (int k = 0; k < db; ++k) {
-    ki << (k == 0 ? "" : ",") << elemek[k];
-  }
-  ki << ']';
+// The record's JSON is written with std::to_chars: it holds over a thousand numbers, and through a stream they took
+// a run of 100 sightings in Chromium from 0.15 ms to 0.5 ms.
+void szam(std::string& ki, long long ertek) {
+  char puffer[24];
+  ki.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, ertek).ptr);
 }
 
-void hely(std::ostream& ki, KoordinataT koordinata) {
-  ki << "{\"No\":" << koordinata.No << ",\"Ea\":" << koordinata.Ea << '}';
+void mezo(std::string& ki, const char* nev, long long ertek) {
+  ki.append(",\"").append(nev).append("\":");
+  szam(ki, ertek);
+}
+
+void lista(std::string& ki, const char* nev, const int* elemek, int db) {
+  ki.append(",\"").append(nev).append("\":[");
+  for (int k = 0; k < db; ++k) {
+    if (k > 0) {
+      ki += ',';
+    }
+    szam(ki, elemek[k]);
+  }
+  ki += ']';
+}
+
+void hely(std::string& ki, const char* nev, KoordinataT koordinata) {
+  ki.append(",\"").append(nev).append("\":{\"No\":");
+  szam(ki, koordinata.No);
+  mezo(ki, "Ea", koordinata.Ea);
+  ki += '}';
 }
 
 // The record as JSON, under the names it has here. A table indexed from 1 is written whole, its element 0 too, so
 // that an index means the same on both sides. The sightings and the answers are written once all were read; a
 // message's place always.
-void futasJsonkent(std::ostream& ki, const FutasT& f, bool elfogadva) {
-  ki << "{\"hely\":";
+void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
+  ki = "{\"hely\":";
   if (f.hely.sor == 0) {
-    ki << "null";
+    ki += "null";
   } else {
-    ki << "{\"sor\":" << f.hely.sor << ",\"oszlop\":" << f.hely.oszlop << ",\"eltolas\":" << f.hely.eltolas
-       << ",\"hossz\":" << f.helyHossz << '}';
+    ki += "{\"sor\":";
+    szam(ki, f.hely.sor);
+    mezo(ki, "oszlop", f.hely.oszlop);
+    mezo(ki, "eltolas", f.hely.eltolas);
+    mezo(ki, "hossz", f.helyHossz);
+    ki += '}';
   }
   if (elfogadva) {
     const SzamlalokT& sz = f.szamlalok;
-    ki << ",\"N\":" << f.N << ",\"T\":" << f.T << ",\"H\":" << f.H << ",\"kozpont\":";
-    hely(ki, f.kozpont);
-    ki << ",\"megfigyelesek\":[null";
+    mezo(ki, "N", f.N);
+    mezo(ki, "T", f.T);
+    mezo(ki, "H", f.H);
+    hely(ki, "kozpont", f.kozpont);
+    ki += ",\"megfigyelesek\":[null";
     for (int i = 1; i <= f.N; ++i) {
       const MegfigyelesT& m = f.megfigyelesek[i];
-      ki << ",{\"nap\":" << m.nap << ",\"koordinata\":";
-      hely(ki, m.koordinata);
-      ki << ",\"madar\":" << m.madar << ",\"legtavolabb\":{\"tav\":" << m.legtavolabb.tav
-         << ",\"melyik\":" << m.legtavolabb.melyik << "},\"kozponttolTavolsag\":" << m.kozponttolTavolsag << '}';
+      ki += ",{\"nap\":";
+      szam(ki, m.nap);
+      hely(ki, "koordinata", m.koordinata);
+      mezo(ki, "madar", m.madar);
+      ki += ",\"legtavolabb\":{\"tav\":";
+      szam(ki, m.legtavolabb.tav);
+      mezo(ki, "melyik", m.legtavolabb.melyik);
+      ki += '}';
+      mezo(ki, "kozponttolTavolsag", m.kozponttolTavolsag);
+      ki += '}';
     }
-    ki << "],\"napok\":";
-    lista(ki, sz.napok, MaxNap + 1);
-    ki << ",\"napokDb\":";
-    lista(ki, sz.napokDb, MaxNap + 1);
-    ki << ",\"madarak\":";
-    lista(ki, sz.madarak, MaxM + 1);
-    ki << ",\"nyariKozeli\":";
-    lista(ki, sz.nyariKozeli, sz.nyariKozeliDb);
-    ki << ",\"maxIdoszamKezdete\":" << sz.maxIdoszamKezdete << ",\"madarakSzurt\":";
-    lista(ki, sz.madarakSzurt, sz.feleDb);
-    ki << ",\"ismeteltSorszam\":" << f.parok.ismeteltSorszam << ",\"legtavolabbi\":" << f.parok.legtavolabbi;
+    ki += ']';
+    lista(ki, "napok", sz.napok, MaxNap + 1);
+    lista(ki, "napokDb", sz.napokDb, MaxNap + 1);
+    lista(ki, "madarak", sz.madarak, MaxM + 1);
+    lista(ki, "nyariKozeli", sz.nyariKozeli, sz.nyariKozeliDb);
+    mezo(ki, "maxIdoszamKezdete", sz.maxIdoszamKezdete);
+    lista(ki, "madarakSzurt", sz.madarakSzurt, sz.feleDb);
+    mezo(ki, "ismeteltSorszam", f.parok.ismeteltSorszam);
+    mezo(ki, "legtavolabbi", f.parok.legtavolabbi);
     // The days the busiest period covers, as the period tally counts them: within the year, none when H <= 0.
-    const long long vege = f.H > 0 ? static_cast<long long>(sz.maxIdoszamKezdete) + f.H - 1 : sz.maxIdoszamKezdete - 1;
-    ki << ",\"idoszakVege\":" << (vege < MaxNap ? vege : MaxNap);
-    ki << ",\"MaxNap\":" << MaxNap << ",\"NyarEleje\":" << NyarEleje << ",\"NyarVege\":" << NyarVege;
+    const long long kezdet = sz.maxIdoszamKezdete;
+    const long long vege = f.H > 0 ? kezdet + f.H - 1 : kezdet - 1;
+    mezo(ki, "idoszakVege", vege < MaxNap ? vege : MaxNap);
+    mezo(ki, "MaxNap", MaxNap);
+    mezo(ki, "NyarEleje", NyarEleje);
+    mezo(ki, "NyarVege", NyarVege);
   }
-  ki << '}';
+  ki += '}';
 }
 
 } // namespace
@@ -97,11 +128,9 @@ extern "C" const EredmenyT* futtatas(const char* adat, std::size_t meret, const 
   std::ostringstream ki;
   std::ostringstream hiba;
   eredmeny.allapot = futtat(*be.rdbuf(), nev, ki, hiba, futas);
-  std::ostringstream json;
-  futasJsonkent(json, futas, eredmeny.allapot == 0);
+  futasJsonkent(futasSzovege, futas, eredmeny.allapot == 0);
   kimenet = ki.str();
   hibaKimenet = hiba.str();
-  futasSzovege = json.str();
   eredmeny.ki = kimenet.data();
   eredmeny.kiMeret = kimenet.size();
   eredmeny.hiba = hibaKimenet.data();

@@ -93,9 +93,21 @@
     };
   }
 
+  // Runs tevekenyseg and keeps how long it took as the page's measure nev, the latest alone, for the speed script and
+  // a browser's performance panel.
+  function meres(nev, tevekenyseg) {
+    const eleje = performance.now();
+    try {
+      return tevekenyseg();
+    } finally {
+      performance.clearMeasures(nev);
+      performance.measure(nev, { start: eleje });
+    }
+  }
+
   function futtatasVagyHiba(program, bajtok, nev) {
     try {
-      return programFuttatasa(program, bajtok, nev);
+      return meres('feladat: program', () => programFuttatasa(program, bajtok, nev));
     } catch (hiba) {
       allapot.program = null;
       allapot.programIgeret = null;
@@ -445,7 +457,7 @@
     const rajzolas = () => {
       if (sajat === allapot.rajzolasSzama) {
         allapot.futas = eredmeny.futas;
-        kepekRajzolasa(kiirva ? eredmeny.futas : null);
+        meres('feladat: drawing', () => kepekRajzolasa(kiirva ? eredmeny.futas : null));
         document.body.dataset.allapot = String(eredmeny.allapot);
       }
     };
