@@ -49,11 +49,6 @@ bool megfigyelesOlvasasa(OlvasoT& olvaso, int i, MegfigyelesT& m) {
          ertekOlvasasa(olvaso, "bird", i, 0, MaxM, m.madar);
 }
 
-int olvasasiHiba(std::ostream& hiba, const char* nev, const std::ios_base::failure& kivetel) {
-  nevKiirasa(uzenet(hiba), nev) << ": read error: " << kivetel.code().message() << std::endl;
-  return 2;
-}
-
 // The ten lines of the report, "#" before each answer; the pairwise scan runs once the first line is out.
 void jelentesIrasa(std::ostream& ki, MegfigyelesekTomb& megfigyelesek, int N, SzamlalokT& szamlalok) {
   elvalasztoSor(ki);
@@ -111,7 +106,7 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
       megfigyelesSzamlalasa(szamlalok, megfigyelesek[i], i, kozpont, T, H);
     }
   } catch (const std::ios_base::failure& kivetel) {
-    return olvasasiHiba(hiba, nev, kivetel);
+    return olvasasiHiba(hiba, nev, kivetel.code());
   }
 
   // A failed write is told by errno once the report is out, so none may be left from before.
@@ -123,9 +118,14 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
   try {
     maradekVizsgalata(olvaso, N);
   } catch (const std::ios_base::failure& kivetel) {
-    return olvasasiHiba(hiba, nev, kivetel);
+    return olvasasiHiba(hiba, nev, kivetel.code());
   }
   return 0;
+}
+
+int olvasasiHiba(std::ostream& hiba, const char* nev, std::error_code ok) {
+  nevKiirasa(uzenet(hiba), nev) << ": read error: " << ok.message() << std::endl;
+  return 2;
 }
 
 int kiirasVizsgalata(std::ostream& ki, std::ostream& hiba) {
