@@ -2,10 +2,9 @@
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "report on one data set of bird sightings")
 set(CPACK_STRIP_FILES ON)
-# The packed files' times are the commit's, not the build's (cmake/package-epoch.cmake and package-times.cmake), so
-# that one commit packs to the same bytes wherever and whenever it is built.
+# The packed files' times are the commit's, not the build's (cmake/package-epoch.cmake), so that one commit packs to
+# the same bytes wherever and whenever it is built.
 set(CPACK_INSTALL_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-epoch.cmake)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-times.cmake)
 set(CPACK_FELADAT_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_FELADAT_DATE_EPOCH ${FELADAT_DATE_EPOCH})
 
