@@ -1,13 +1,15 @@
 # Writes OUTPUT, the Debian package's changelog, from CHANGELOG: each "## VERSION (YYYY-MM-DD)" heading there
 # becomes an entry for VERSION-RELEASE of the package NAME signed by MAINTAINER on that day, its "- " items the
-# entry's "* " items, and an item's next lines, indented by two spaces, stay with it. The text before the first
-# heading is the file's own introduction. Fails unless the newest entry is VERSION, so that no release goes out
-# without its entry, and on an entry without items or a line it cannot place.
+# entry's "* " items, and an item's next lines, indented by two spaces, stay with it. The backticks that mark names
+# in Markdown are left out, as the Debian changelog is plain text. The text before the first heading is the file's
+# own introduction. Fails on an entry without items or a line it cannot place; that the newest entry is the
+# project's version is checked when the build is configured (cmake/changelog.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/civil-days.cmake)
 file(READ ${CHANGELOG} text)
+string(REPLACE "`" "" text "${text}")
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-# Sakamoto's offsets of the months, for the day of the week.
-set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+# From 1970-01-01, a Thursday.
+set(weekdays Thu Fri Sat Sun Mon Tue Wed)
 
 set(result "")
 set(entry "")
@@ -47,17 +49,10 @@ while(NOT text STREQUAL "")
     if(month LESS 1 OR month GREATER 12 OR d LESS 1 OR d GREATER 31)
       message(FATAL_ERROR "${CHANGELOG}:${number}: no such date")
     endif()
-    if(result STREQUAL "" AND NOT version STREQUAL VERSION)
-      message(FATAL_ERROR "${CHANGELOG}:${number}: the newest entry is ${version}, not this version, ${VERSION}")
-    endif()
     math(EXPR index "${month} - 1")
     list(GET months ${index} month_name)
-    list(GET offsets ${index} offset)
-    set(y ${year})
-    if(month LESS 3)
-      math(EXPR y "${y} - 1")
-    endif()
-    math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${d}) % 7")
+    days_since_1970(${year} ${month} ${day} days)
+    math(EXPR weekday "${days} % 7")
     list(GET weekdays ${weekday} weekday)
     set(entry "${NAME} (${version}-${RELEASE}) unstable; urgency=medium\n")
     set(trailer " -- ${MAINTAINER}  ${weekday}, ${day} ${month_name} ${year} 00:00:00 +0000")

@@ -2,11 +2,16 @@
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "report on one data set of bird sightings")
 set(CPACK_STRIP_FILES ON)
+# The packed files' times are the commit's, not the build's (cmake/package-epoch.cmake), so that one commit packs to
+# the same bytes wherever and whenever it is built.
+set(CPACK_INSTALL_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-epoch.cmake)
+set(CPACK_FELADAT_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_FELADAT_DATE_EPOCH ${FELADAT_DATE_EPOCH})
 
 if(WIN32)
-  # A Windows user unpacks one folder: the program beside its licence, README and manual page. The three are text
-  # files with CRLF line ends, the system's own, so that every Windows editor shows their lines, however old; the
-  # manual page is rendered as plain text, as Windows has no man.
+  # A Windows user unpacks one folder: the program beside its licence, a README of its own, the manual page and the
+  # examples. These are text files with CRLF line ends, the system's own, so that every Windows editor shows their
+  # lines, however old; the manual page is rendered as plain text, as Windows has no man.
   find_program(FELADAT_GROFF groff REQUIRED)
   # Writes windows/NAME from SOURCE, with the further options of cmake/windows-text.cmake.
   function(feladat_windows_text name source)
@@ -16,13 +21,21 @@ if(WIN32)
                        DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/windows-text.cmake VERBATIM)
   endfunction()
   feladat_windows_text(LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-  feladat_windows_text(README.txt ${PROJECT_SOURCE_DIR}/README.md)
+  feladat_windows_text(README.txt ${PROJECT_SOURCE_DIR}/windows/README.txt)
   feladat_windows_text(MANUAL.txt ${PROJECT_BINARY_DIR}/man/feladat.1 -DGROFF=${FELADAT_GROFF})
   set(feladat_windows_texts LICENSE README.txt MANUAL.txt)
   list(TRANSFORM feladat_windows_texts PREPEND ${PROJECT_BINARY_DIR}/windows/)
-  add_custom_target(feladat_windows_texts ALL DEPENDS ${feladat_windows_texts})
+  file(GLOB feladat_examples RELATIVE ${PROJECT_SOURCE_DIR}/examples CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/examples/*.txt)
+  set(feladat_windows_examples "")
+  foreach(example IN LISTS feladat_examples)
+    feladat_windows_text(examples/${example} ${PROJECT_SOURCE_DIR}/examples/${example})
+    list(APPEND feladat_windows_examples ${PROJECT_BINARY_DIR}/windows/examples/${example})
+  endforeach()
+  add_custom_target(feladat_windows_texts ALL DEPENDS ${feladat_windows_texts} ${feladat_windows_examples})
   install(TARGETS feladat DESTINATION .)
   install(FILES ${feladat_windows_texts} DESTINATION .)
+  install(FILES ${feladat_windows_examples} DESTINATION examples)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
@@ -46,12 +59,12 @@ else()
                      DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/cmake/debian-copyright.cmake VERBATIM)
   add_custom_command(OUTPUT doc/changelog.Debian.gz
                      COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DNAME=${PROJECT_NAME}
-                             -DVERSION=${PROJECT_VERSION} -DRELEASE=${CPACK_DEBIAN_PACKAGE_RELEASE}
+                             -DRELEASE=${CPACK_DEBIAN_PACKAGE_RELEASE}
                              -DMAINTAINER=${CPACK_DEBIAN_PACKAGE_MAINTAINER} -DOUTPUT=doc/changelog.Debian
                              -P ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
                      COMMAND ${FELADAT_GZIP} -9nf doc/changelog.Debian
                      DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
-                     VERBATIM)
+                             ${PROJECT_SOURCE_DIR}/cmake/civil-days.cmake VERBATIM)
   add_custom_target(feladat_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/man/feladat.1.gz ${PROJECT_BINARY_DIR}/doc/copyright
                                              ${PROJECT_BINARY_DIR}/doc/changelog.Debian.gz)
   install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.Debian.gz

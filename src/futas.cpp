@@ -64,11 +64,6 @@ bool adatsorOlvasasa(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::
   return true;
 }
 
-int olvasasiHiba(std::ostream& hiba, const char* nev, const std::ios_base::failure& kivetel) {
-  nevKiirasa(uzenet(hiba), nev) << ": read error: " << kivetel.code().message() << std::endl;
-  return 2;
-}
-
 // The ten lines of the report, "#" before each answer; the pairwise scan runs once the first line is out, and the
 // busiest period and the birds are selected as their lines are written.
 void jelentesIrasa(std::ostream& ki, FutasT& futas) {
@@ -123,11 +118,16 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
       }
     }
   } catch (const std::ios_base::failure& kivetel) {
-    allapot = olvasasiHiba(hiba, nev, kivetel);
+    allapot = olvasasiHiba(hiba, nev, kivetel.code());
   }
   futas.hely = olvaso.jelzettHely;
   futas.helyHossz = olvaso.jelzettHossz;
   return allapot;
+}
+
+int olvasasiHiba(std::ostream& hiba, const char* nev, std::error_code ok) {
+  nevKiirasa(uzenet(hiba), nev) << ": read error: " << ok.message() << std::endl;
+  return 2;
 }
 
 int kiirasVizsgalata(std::ostream& ki, std::ostream& hiba) {

@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <streambuf>
+#include <system_error>
 
 // What one run knows once it has read and analysed a data set, kept in a record its caller owns, so that a caller
 // other than the report's writer (the web page, which draws the answers) reads the very results the report shows.
@@ -28,10 +29,13 @@ struct FutasT {
 // Reads one data set from be, which messages call nev, and writes the ten-line report to ki, flushing every line;
 // then looks past the last sighting, and if anything but white space follows, writes one warning line naming its
 // place to hiba; returns 0. Bad input writes nothing to ki and one refusal line to hiba and returns 1. When reading
-// be fails (its buffer throws std::ios_base::failure), before the report or after it, writes
-// "feladat: NAME: read error: REASON" to hiba and returns 2; when writing to ki fails, what got out stays out and
-// kiirasVizsgalata's message is written, and 2 is returned. The run starts futas afresh and leaves in it all it knows.
+// be fails (its buffer throws std::ios_base::failure), before the report or after it, writes olvasasiHiba's
+// message and returns 2; when writing to ki fails, what got out stays out and kiirasVizsgalata's message is
+// written, and 2 is returned. The run starts futas afresh and leaves in it all it knows.
 int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& hiba, FutasT& futas);
+
+// Writes "feladat: NAME: read error: REASON" to hiba, REASON being ok's message, and returns 2.
+int olvasasiHiba(std::ostream& hiba, const char* nev, std::error_code ok);
 
 // Flushes ki and returns 0 unless the stream has failed, at this flush or at any write before it; then writes
 // "feladat: write error: REASON" to hiba and returns 2. REASON is errno's, or EIO's when errno is 0, so errno must be

@@ -9,6 +9,16 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <filesystem>
+#include <system_error>
+
+// Windows has no man: the zip ships the manual page as text beside the program.
+#define FELADAT_KEZIKONYV "MANUAL.txt, beside feladat.exe"
+#else
+#define FELADAT_KEZIKONYV "man feladat"
+#endif
+
 namespace {
 
 const char* const Sugo = "Usage: feladat [FILE]\n"
@@ -48,7 +58,7 @@ const char* const Sugo = "Usage: feladat [FILE]\n"
                          "  2  the program could not do its job: a usage error, an input that cannot be\n"
                          "     opened or read, or a failed write\n"
                          "\n"
-                         "Full documentation: man feladat\n";
+                         "Full documentation: " FELADAT_KEZIKONYV "\n";
 
 const char* const Verzio = "feladat " FELADAT_VERSION "\n";
 
@@ -111,7 +121,16 @@ int inditas(int argc, const char* const* argv, std::ostream& ki, std::ostream& h
   errno = 0;
   std::FILE* const fajl = szabvanyos ? stdin : std::fopen(parancssor.fajl, "rb");
   if (fajl == nullptr) {
-    nevKiirasa(uzenet(hiba), parancssor.fajl) << ": " << std::strerror(hibaOka()) << std::endl;
+    const int ok = hibaOka();
+#ifdef _WIN32
+    // Windows opens no directory as a file and says only EACCES, where POSIX opens it and its first read fails
+    // with EISDIR: the message is that read error on both.
+    std::error_code konyvtarVizsgalat;
+    if (std::filesystem::is_directory(parancssor.fajl, konyvtarVizsgalat)) {
+      return olvasasiHiba(hiba, parancssor.fajl, std::make_error_code(std::errc::is_a_directory));
+    }
+#endif
+    nevKiirasa(uzenet(hiba), parancssor.fajl) << ": " << std::strerror(ok) << std::endl;
     return 2;
   }
   FajlBemenetT puffer(fajl);

@@ -1,18 +1,23 @@
 # Runs PROGRAM (through EMULATOR, when that is set) in the folder of EXPECTED with INPUT on standard input and the
 # lines of EXPECTED.args (if any) as its arguments, writes its standard output and standard error to ACTUAL.out and
-# ACTUAL.err, and checks them byte for byte against EXPECTED.out and EXPECTED.err (each empty when absent) and its
-# exit status against EXPECTED.status (absent: 0). With STDOUT_FILE set, standard output goes to that file instead
-# (such as /dev/full) and is not compared; the case is skipped where that file does not exist. With SKIP set, the
-# case is skipped, and SKIP says why. With EXPECTED.open, the program must end within as many seconds as that file
-# says while INPUT comes down a pipe whose writer keeps it open for twice as long after the data, so it may not wait
-# for the end of its input: when it does not, it is stopped, and its status is timeout's, 124.
+# ACTUAL.err, and checks them byte for byte against EXPECTED.out (or EXPECTED_OUT, when that is set) and
+# EXPECTED.err (each empty when absent) and its exit status against EXPECTED.status (absent: 0). With STDOUT_FILE
+# set, standard output goes to that file instead (such as /dev/full) and is not compared; the case is skipped where
+# that file does not exist. With SKIP set, the case is skipped, and SKIP says why. With EXPECTED.open, the program
+# must end within as many seconds as that file says while INPUT comes down a pipe whose writer keeps it open for
+# twice as long after the data, so it may not wait for the end of its input: when it does not, it is stopped, and
+# its status is timeout's, 124.
 
 # Compared as hexadecimal: execute_process drops every CR before an LF and every NUL byte from what it captures in
 # a variable, and a CMake string read as text ends at a NUL byte, so only a file read as hexadecimal keeps them all.
 function(compare_stream suffix name)
+  set(expected_file ${EXPECTED}.${suffix})
+  if(suffix STREQUAL "out" AND DEFINED EXPECTED_OUT)
+    set(expected_file ${EXPECTED_OUT})
+  endif()
   set(expected "")
-  if(EXISTS ${EXPECTED}.${suffix})
-    file(READ ${EXPECTED}.${suffix} expected HEX)
+  if(EXISTS ${expected_file})
+    file(READ ${expected_file} expected HEX)
   endif()
   file(READ ${ACTUAL}.${suffix} actual HEX)
   if(NOT actual STREQUAL expected)
@@ -21,8 +26,8 @@ function(compare_stream suffix name)
     math(EXPR expected_bytes "${expected_bytes} / 2")
     math(EXPR actual_bytes "${actual_bytes} / 2")
     set(expected_text "")
-    if(EXISTS ${EXPECTED}.${suffix})
-      file(READ ${EXPECTED}.${suffix} expected_text)
+    if(EXISTS ${expected_file})
+      file(READ ${expected_file} expected_text)
     endif()
     file(READ ${ACTUAL}.${suffix} actual_text)
     # An error's text is laid out as paragraphs, which would part every line from the next; a plain message is not.

@@ -1,14 +1,16 @@
 # Included by the install and package tests: runs an installed or unpacked program (through EMULATOR, when that is
-# set) on EXAMPLE, and fails the test unless it ends with status 0, writes nothing on standard error and writes
-# EXPECTED byte for byte on standard output, which is kept in the file report (a path) to compare.
-function(check_example_report program what report)
-  execute_process(COMMAND ${EMULATOR} ${program} ${EXAMPLE} OUTPUT_FILE ${report} ERROR_VARIABLE errors
+# set) on the data set example, and fails the test unless it ends with status 0, writes nothing on standard error
+# and writes the file expected byte for byte on standard output, which is kept in the file report (a path) to
+# compare.
+function(check_example_report program example expected what report)
+  execute_process(COMMAND ${EMULATOR} ${program} ${example} OUTPUT_FILE ${report} ERROR_VARIABLE errors
                   RESULT_VARIABLE status)
   # Compared as hexadecimal, since execute_process drops every CR before an LF from what it captures in a variable.
   file(READ ${report} actual HEX)
-  file(READ ${EXPECTED} expected HEX)
+  file(READ ${expected} expected HEX)
   if(NOT status EQUAL 0 OR NOT actual STREQUAL expected OR NOT errors STREQUAL "")
     file(READ ${report} text)
-    message(SEND_ERROR "${what} gave status ${status}, and on standard output:\n${text}on standard error:\n${errors}")
+    message(SEND_ERROR "${what} on ${example} gave status ${status}, and on standard output:\n${text}"
+                       "on standard error:\n${errors}")
   endif()
 endfunction()

@@ -9,7 +9,7 @@ if(NOT status EQUAL 0)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/example.cmake)
-check_example_report(${PREFIX}/${BINDIR}/${PROGRAM} "the installed program" ${PREFIX}/report)
+check_example_report(${PREFIX}/${BINDIR}/${PROGRAM} ${EXAMPLE} ${EXPECTED} "the installed program" ${PREFIX}/report)
 
 if(NOT DEFINED MANDIR)
   return()
