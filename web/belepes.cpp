@@ -1,14 +1,39 @@
-// The page's way into the program: one whole run over the bytes it is given, its status, what it wrote, and the
-// run's record as JSON, which the page draws from.
+// The page's way into the program: one whole run over an input that the page hands over a block at a time as the
+// program asks for it, the run's status, what it wrote, and its record as JSON, which the page draws from.
 #include "futas.h"
 
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
+// Copies up to meret of the input's next bytes to hova and returns how many, 0 at its end; made by the page's script
+// (konyvtar.js), which reads them from a file or from memory.
+extern "C" int bemenetOlvasasa(char* hova, int meret);
+
 namespace {
+
+// The input as the page hands it over. Its blocks are large, since each costs the page a read of the file.
+class OldalBemenetT : public std::streambuf {
+public:
+  // Forgets what is left of the last input's block.
+  void kezdet() { setg(puffer_, puffer_, puffer_); }
+
+protected:
+  int_type underflow() override {
+    const int db = bemenetOlvasasa(puffer_, static_cast<int>(sizeof puffer_));
+    if (db <= 0) {
+      return traits_type::eof();
+    }
+    setg(puffer_, puffer_, puffer_ + db);
+    return traits_type::to_int_type(puffer_[0]);
+  }
+
+private:
+  char puffer_[1 << 20];
+};
 
 // What the page reads back after a run: seven 32-bit words of WebAssembly's memory, read in this order by
 // programFuttatasa in oldal.js. The assertions below keep the two in step.
@@ -28,6 +53,7 @@ static_assert(offsetof(EredmenyT, ki) == 4 && offsetof(EredmenyT, kiMeret) == 8 
               "EredmenyT is laid out as oldal.js reads it");
 
 // The last run, kept until the next, since the page reads it from memory after the call returns.
+OldalBemenetT bemenet;
 FutasT futas;
 std::string kimenet;
 std::string hibaKimenet;
@@ -121,13 +147,14 @@ void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
 
 } // namespace
 
-// Runs the program on meret bytes at adat, which its messages call nev, over string streams, and returns where its
-// status, output and record are. In memory nothing fails to be read or written, so the status is 0 or 1.
-extern "C" const EredmenyT* futtatas(const char* adat, std::size_t meret, const char* nev) {
-  std::istringstream be(std::string(adat, meret));
+// Runs the program on the input the page hands over, which its messages call nev, writing to string streams, and
+// returns where its status, output and record are. A read that fails ends the input, and the page tells it itself;
+// in memory nothing fails to be written. So the status is 0 or 1.
+extern "C" const EredmenyT* futtatas(const char* nev) {
+  bemenet.kezdet();
   std::ostringstream ki;
   std::ostringstream hiba;
-  eredmeny.allapot = futtat(*be.rdbuf(), nev, ki, hiba, futas);
+  eredmeny.allapot = futtat(bemenet, nev, ki, hiba, futas);
   futasJsonkent(futasSzovege, futas, eredmeny.allapot == 0);
   kimenet = ki.str();
   hibaKimenet = hiba.str();

@@ -16,9 +16,23 @@ const regulak = {
 // web/.
 export default [
   {
-    // The page's one classic script: a module script does not run from file://.
+    // The page's classic script: a module script does not run from file://. It starts the program that feladat.js
+    // defines.
     files: ['web/oldal.js'],
-    languageOptions: { ecmaVersion: 2022, sourceType: 'script', globals: { ...globals.browser, FeladatModul: 'readonly' } },
+    languageOptions: { ecmaVersion: 2022, sourceType: 'script',
+      globals: { ...globals.browser, feladatProgramja: 'readonly' } },
+    rules: regulak,
+  },
+  {
+    // What serves the page in a worker or on its thread, which the build puts into feladat.js.
+    files: ['web/munkas.js'],
+    languageOptions: { ecmaVersion: 2022, sourceType: 'script', globals: { ...globals.browser, ...globals.worker } },
+    rules: regulak,
+  },
+  {
+    // What the program compiled to WebAssembly asks of the page's script, in emscripten's library form.
+    files: ['web/konyvtar.js'],
+    languageOptions: { ecmaVersion: 2022, sourceType: 'script' },
     rules: regulak,
   },
   {

@@ -11,6 +11,10 @@
     fajl: $('fajl'),
     peldak: $('peldak'),
     forras: $('forras'),
+    reszlet: $('reszlet'),
+    reszletSzoveg: $('reszlet-szoveg'),
+    szerkesztes: $('szerkesztes'),
+    tajekoztatas: $('tajekoztatas'),
     jelentes: $('jelentes'),
     uzenet: $('uzenet'),
     helyGomb: $('hely'),
@@ -27,9 +31,9 @@
   };
 
   const allapot = {
-    program: null, // the program's module, once loaded
-    programIgeret: null, // its loading, while it goes on
-    szamitasSzama: 0, // computations started, so that one that waited for the program or a file is dropped for a newer
+    // The computation whose result the page waits for, the newest: its number, the bytes the text area shows of its
+    // input, and whether the place a message names is to be selected. Older ones are dropped when they answer.
+    szamitas: { sorszam: 0, mutatott: new Uint8Array(0), helyMutatasa: false },
     kimenet: new Uint8Array(0), // the bytes of the report shown, which saving writes
     mentesUrl: null,
     kijeloles: null, // the text area's range and the line and column of the place the last message named
@@ -40,58 +44,6 @@
   const kodolo = new TextEncoder();
   // A byte-order mark is kept as a character, so that valid UTF-8 decodes to every byte it holds.
   const dekodolo = new TextDecoder('utf-8', { ignoreBOM: true });
-
-  // --- The program -----------------------------------------------------------------------------------------------
-
-  // Instantiated on first use, and again after a computation failed, whose memory may then be broken.
-  function programBetoltese() {
-    if (allapot.programIgeret === null) {
-      // Inside a promise, so that a loader that failed to load, and left FeladatModul undefined, rejects it too.
-      allapot.programIgeret = new Promise((kesz) => kesz(FeladatModul())).then((program) => {
-        allapot.program = program;
-        return program;
-      });
-      // A failed load is tried again by the next computation.
-      allapot.programIgeret.catch(() => {
-        allapot.programIgeret = null;
-      });
-    }
-    return allapot.programIgeret;
-  }
-
-  // One run of the program over bytes, which its messages call nev: its status, the bytes of its standard output
-  // and standard error, and its record, parsed.
-  function programFuttatasa(program, bajtok, nev) {
-    const nevBajtok = kodolo.encode(nev);
-    const hossz = bajtok.length + nevBajtok.length + 1;
-    const hely = program._malloc(hossz);
-    if (hely === 0) {
-      throw new Error(`no memory for ${hossz} bytes`);
-    }
-    try {
-      program.HEAPU8.set(bajtok, hely);
-      program.HEAPU8.set(nevBajtok, hely + bajtok.length);
-      program.HEAPU8[hely + hossz - 1] = 0;
-      const e = program._futtatas(hely, bajtok.length, hely + bajtok.length) >>> 2;
-      // EredmenyT of belepes.cpp, whose layout is checked there. Read only now: a run that grew the memory has
-      // replaced its views.
-      const [allapotKod, ki, kiMeret, hiba, hibaMeret, futas, futasMeret] = program.HEAPU32.subarray(e, e + 7);
-      const bajtokKozul = (eleje, meret) => program.HEAPU8.slice(eleje, eleje + meret);
-      return { allapot: allapotKod, ki: bajtokKozul(ki, kiMeret), hiba: bajtokKozul(hiba, hibaMeret),
-        futas: JSON.parse(dekodolo.decode(bajtokKozul(futas, futasMeret))) };
-    } finally {
-      program._free(hely);
-    }
-  }
-
-  function hibasFutas(hiba) {
-    return {
-      allapot: 2,
-      ki: new Uint8Array(0),
-      hiba: kodolo.encode(`The program failed (${hiba}); it is loaded again for the next change.\n`),
-      futas: null,
-    };
-  }
 
   // Runs tevekenyseg and keeps how long it took as the page's measure nev, the latest alone, for the speed script and
   // a browser's performance panel.
@@ -105,14 +57,151 @@
     }
   }
 
-  function futtatasVagyHiba(program, bajtok, nev) {
+  // --- The program -----------------------------------------------------------------------------------------------
+
+  // The program runs in a worker made from the text of feladatProgramja (feladat.js), so that a long run never holds
+  // the page up; where the browser starts no such worker, it runs on the page's own thread.
+  const program = {
+    munkas: null, // the worker, or null when the program runs on the page's thread
+    helyben: null, // programKiszolgalo's result on the page's thread (munkas.js)
+    betoltesHiba: null, // why the program could not be loaded, once that is known
+    fut: null, // the run under way in the worker: { sorszam, indult }
+    varo: null, // the newest input that waits for that run to end: { sorszam, adat, nev }
+  };
+  // A run that has gone on this long is stopped, rather than waited for, when a newer input comes: starting a fresh
+  // worker costs less. A run that lasts longer than this is told as work in progress.
+  const pillanat = 100;
+
+  function helybenInditas() {
+    program.munkas = null;
     try {
-      return meres('feladat: program', () => programFuttatasa(program, bajtok, nev));
+      program.helyben = feladatProgramja(false);
     } catch (hiba) {
-      allapot.program = null;
-      allapot.programIgeret = null;
-      return hibasFutas(hiba);
+      program.betoltesHiba = String(hiba);
     }
+  }
+
+  function munkasInditasa() {
+    program.fut = null;
+    if (typeof feladatProgramja !== 'function') {
+      program.betoltesHiba = 'feladat.js did not load';
+      return;
+    }
+    const url = URL.createObjectURL(new Blob([`(${feladatProgramja})(true);`], { type: 'text/javascript' }));
+    let munkas;
+    try {
+      munkas = new Worker(url);
+    } catch {
+      URL.revokeObjectURL(url);
+      helybenInditas();
+      return;
+    }
+    program.munkas = munkas;
+    let valaszolt = false;
+    munkas.addEventListener('message', ({ data }) => {
+      if (!valaszolt) {
+        valaszolt = true;
+        URL.revokeObjectURL(url);
+      }
+      munkasUzenete(munkas, data);
+    });
+    // A worker that fails before it says anything was not let start: the program then runs on the page's thread,
+    // and the input it had waits there.
+    munkas.addEventListener('error', (e) => {
+      e.preventDefault();
+      if (!valaszolt && program.munkas === munkas) {
+        munkas.terminate();
+        const varo = program.fut?.feladat ?? program.varo;
+        program.varo = null;
+        helybenInditas();
+        if (varo) {
+          programFuttatasa(varo);
+        }
+      }
+    });
+  }
+
+  // Hands the input adat, a Blob, which messages call nev, to the program; its answer goes to eredmenyErkezett.
+  function programFuttatasa(feladat) {
+    if (program.betoltesHiba !== null) {
+      eredmenyErkezett(feladat.sorszam, { betoltesHiba: program.betoltesHiba });
+    } else if (program.munkas === null) {
+      helybenFuttatas(feladat);
+    } else if (program.fut !== null && performance.now() - program.fut.indult < pillanat) {
+      program.varo = feladat;
+    } else {
+      if (program.fut !== null) {
+        program.munkas.terminate();
+        munkasInditasa();
+        programFuttatasa(feladat);
+        return;
+      }
+      program.fut = { sorszam: feladat.sorszam, indult: performance.now(), feladat };
+      program.munkas.postMessage(feladat);
+      setTimeout(() => program.fut?.sorszam === feladat.sorszam && haladasJelzese(feladat, 0), pillanat);
+    }
+  }
+
+  function munkasUzenete(munkas, uzenet) {
+    if (munkas !== program.munkas) {
+      return;
+    }
+    if (uzenet.tipus === 'halad') {
+      haladasJelzese(program.fut.feladat, uzenet.olvasva);
+      return;
+    }
+    if (uzenet.tipus === 'betoltve') {
+      return;
+    }
+    const kesz = program.fut;
+    program.fut = null;
+    if (uzenet.tipus === 'betoltesHiba') {
+      program.betoltesHiba = uzenet.uzenet;
+      program.varo = null;
+      eredmenyErkezett(kesz?.sorszam, { betoltesHiba: uzenet.uzenet });
+      return;
+    }
+    // A run that failed may have left the program's memory broken: the next input goes to a fresh worker.
+    if (uzenet.tipus === 'hiba') {
+      munkas.terminate();
+      munkasInditasa();
+    }
+    eredmenyErkezett(uzenet.sorszam, uzenet.tipus === 'kesz' ? uzenet.eredmeny : { programHiba: uzenet.uzenet });
+    const varo = program.varo;
+    program.varo = null;
+    if (varo !== null) {
+      programFuttatasa(varo);
+    }
+  }
+
+  // On the page's thread the whole input is read first, since a page may only read a file while it waits.
+  async function helybenFuttatas({ sorszam, adat, nev }) {
+    try {
+      await program.helyben.betoltes;
+    } catch (hiba) {
+      program.betoltesHiba = String(hiba);
+      eredmenyErkezett(sorszam, { betoltesHiba: program.betoltesHiba });
+      return;
+    }
+    let bajtok;
+    try {
+      bajtok = new Uint8Array(await adat.arrayBuffer());
+    } catch (hiba) {
+      eredmenyErkezett(sorszam, { olvasasiHiba: hiba.message });
+      return;
+    }
+    if (sorszam !== allapot.szamitas.sorszam) {
+      return;
+    }
+    let eredmeny;
+    try {
+      eredmeny = program.helyben.futtatas({ olvasas: (eltolas, meret) => bajtok.subarray(eltolas, eltolas + meret),
+        halad: () => {} }, nev);
+    } catch (hiba) {
+      eredmeny = { programHiba: String(hiba) };
+      helybenInditas();
+    }
+    eredmenyErkezett(sorszam, eredmeny);
   }
 
   // --- Drawing: helpers ------------------------------------------------------------------------------------------
@@ -400,12 +489,14 @@
     elemek.jel.textContent = m ? `Sighting ${sorszam}: day ${m.nap}, north ${m.koordinata.No}, ` +
       `east ${m.koordinata.Ea}, bird ${m.madar}.` : '';
   }
-
   // --- The place a message names ---------------------------------------------------------------------------------
 
   // The text area's range of the bytes from eltolas, hossz long, of bajtok: it holds their text with every CR LF
-  // and lone CR made LF.
+  // and lone CR made LF. Null when they lie past the bytes it shows.
   function szovegbeliTartomany(bajtok, eltolas, hossz) {
+    if (eltolas + hossz > bajtok.length) {
+      return null;
+    }
     const eleje = dekodolo.decode(bajtok.subarray(0, eltolas)).replace(/\r\n?/g, '\n').length;
     return { eleje, vege: eleje + dekodolo.decode(bajtok.subarray(eltolas, eltolas + hossz)).length };
   }
@@ -429,8 +520,8 @@
   // While someone types key by key the caret stays where they type, since a refusal of the token being typed, such
   // as a lone "-", is only a step on the way; the place is then a button away.
   function helyJelzese(bajtok, hely, helyMutatasa) {
-    allapot.kijeloles = hely && { ...szovegbeliTartomany(bajtok, hely.eltolas, hely.hossz), sor: hely.sor,
-      oszlop: hely.oszlop };
+    const tartomany = hely && szovegbeliTartomany(bajtok, hely.eltolas, hely.hossz);
+    allapot.kijeloles = tartomany && { ...tartomany, sor: hely.sor, oszlop: hely.oszlop };
     elemek.helyGomb.hidden = allapot.kijeloles === null;
     if (allapot.kijeloles !== null) {
       elemek.helyGomb.textContent = `Show line ${hely.sor}, column ${hely.oszlop}`;
@@ -442,23 +533,59 @@
 
   // --- The flow: computing, opening a file, choosing an example ---------------------------------------------------
 
+  // The text area shows at most this much of an input, since laying out a long text holds the page up for seconds;
+  // the program is given the whole of it.
+  const mutatasKorlat = { bajt: 64 * 1024, sor: 2000 };
+
+  const megabajt = (bajt) => `${(bajt / 1048576).toFixed(1)} MB`;
+
+  function tajekoztatas(szoveg) {
+    elemek.tajekoztatas.textContent = szoveg;
+  }
+
+  function haladasJelzese(feladat, olvasva) {
+    if (feladat.sorszam === allapot.szamitas.sorszam) {
+      tajekoztatas(olvasva > 0 ? `Working: ${megabajt(olvasva)} of ${megabajt(feladat.adat.size)} read.`
+        : 'Working on it.');
+    }
+  }
+
+  // What the page says when the program did not answer with a run of its own.
+  function oldalUzenete(eredmeny, nev) {
+    if (eredmeny.oldalUzenet !== undefined) {
+      return eredmeny.oldalUzenet;
+    }
+    if (eredmeny.olvasasiHiba !== undefined) {
+      return `${nev} cannot be read: ${eredmeny.olvasasiHiba}`;
+    }
+    if (eredmeny.programHiba !== undefined) {
+      return `The program stopped unexpectedly on this input (${eredmeny.programHiba}). It starts afresh for the ` +
+        'next change.';
+    }
+    return `The page's files are incomplete or blocked: its program could not be loaded (${eredmeny.betoltesHiba}). ` +
+      'Reload the page, or download it again.';
+  }
+
   // Shows a run: its report and messages at once, the pictures once the report is painted, and then the status,
-  // which tests wait for. A newer run before that frame draws its own pictures instead.
-  function befejezes(bajtok, helyMutatasa, eredmeny) {
-    allapot.kimenet = eredmeny.ki;
-    elemek.jelentes.textContent = dekodolo.decode(eredmeny.ki);
-    elemek.uzenet.textContent = dekodolo.decode(eredmeny.hiba);
-    const kiirva = eredmeny.allapot === 0 && eredmeny.ki.length > 0;
+  // which tests wait for. A newer run before that frame draws its own pictures instead. Where the program wrote
+  // nothing of its own, the page says why, with status 2.
+  function befejezes(kert, eredmeny) {
+    const futott = eredmeny.allapot !== undefined;
+    allapot.kimenet = futott ? eredmeny.ki : new Uint8Array(0);
+    elemek.jelentes.textContent = dekodolo.decode(allapot.kimenet);
+    elemek.uzenet.textContent = futott ? dekodolo.decode(eredmeny.hiba) : '';
+    tajekoztatas(futott ? '' : oldalUzenete(eredmeny, kert.nev));
+    const kiirva = futott && eredmeny.allapot === 0 && eredmeny.ki.length > 0;
     elemek.masolas.disabled = !kiirva;
     elemek.mentes.disabled = !kiirva;
     elemek.visszajelzes.textContent = '';
-    helyJelzese(bajtok, eredmeny.futas?.hely ?? null, helyMutatasa);
+    helyJelzese(kert.mutatott, futott ? eredmeny.futas.hely : null, kert.helyMutatasa);
     const sajat = ++allapot.rajzolasSzama;
     const rajzolas = () => {
       if (sajat === allapot.rajzolasSzama) {
-        allapot.futas = eredmeny.futas;
+        allapot.futas = futott ? eredmeny.futas : null;
         meres('feladat: drawing', () => kepekRajzolasa(kiirva ? eredmeny.futas : null));
-        document.body.dataset.allapot = String(eredmeny.allapot);
+        document.body.dataset.allapot = String(futott ? eredmeny.allapot : 2);
       }
     };
     // A frame's callbacks run before it is painted, so the pictures are drawn in a task after it. A hidden page
@@ -470,25 +597,62 @@
     }
   }
 
-  // Computes the report of bajtok, which its messages call nev, and shows it. With helyMutatasa, the place a
-  // message names is selected in the text area. The status is taken away at the start and set at the end.
-  function szamitas(bajtok, nev, helyMutatasa) {
-    const sajat = ++allapot.szamitasSzama;
-    delete document.body.dataset.allapot;
-    if (allapot.program !== null) {
-      befejezes(bajtok, helyMutatasa, futtatasVagyHiba(allapot.program, bajtok, nev));
-      return;
+  function eredmenyErkezett(sorszam, eredmeny) {
+    if (sorszam === allapot.szamitas.sorszam) {
+      meres('feladat: report', () => befejezes(allapot.szamitas, eredmeny));
     }
-    programBetoltese().then(
-      (program) => sajat === allapot.szamitasSzama &&
-        befejezes(bajtok, helyMutatasa, futtatasVagyHiba(program, bajtok, nev)),
-      (hiba) => sajat === allapot.szamitasSzama && befejezes(bajtok, false, hibasFutas(hiba)),
-    );
+  }
+
+  // Computes the report of adat, a Blob, which its messages call nev, and shows it; the text area shows the bytes
+  // mutatott of it. With helyMutatasa, the place a message names is selected in the text area. The status is taken
+  // away at the start and set at the end.
+  function szamitas(adat, nev, mutatott, helyMutatasa) {
+    allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, nev, mutatott, helyMutatasa };
+    delete document.body.dataset.allapot;
+    programFuttatasa({ sorszam: allapot.szamitas.sorszam, adat, nev });
+  }
+
+  // Shows nothing but the page's own words, for an input that cannot be one: the text, its name and the last
+  // result are gone, so that nothing on screen belongs to another input.
+  function oldalSzamitas(szoveg) {
+    szovegMutatasa('', null);
+    forrasJelzese('');
+    allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, nev: '', mutatott: new Uint8Array(0),
+      helyMutatasa: false };
+    befejezes(allapot.szamitas, { oldalUzenet: szoveg });
   }
 
   const forrasJelzese = (szoveg) => {
     elemek.forras.textContent = szoveg;
   };
+
+  // Puts the text of bajtok in the text area, editable; or, when bajtok is only the first part of an input of
+  // egesz bytes, read-only, with a line that says so.
+  function szovegMutatasa(szoveg, egesz, bajtDb) {
+    elemek.bemenet.value = szoveg;
+    elemek.bemenet.readOnly = egesz !== null;
+    elemek.reszlet.hidden = egesz === null;
+    if (egesz !== null) {
+      elemek.reszletSzoveg.textContent = `The text shows the first ${megabajt(bajtDb)} of ${megabajt(egesz)}, ` +
+        'read-only; the program was given the whole.';
+    }
+  }
+
+  // The first part of bajtok that the text area shows, ending at a line's end: all of it when it is short enough.
+  function mutatottResz(bajtok) {
+    let vege = Math.min(bajtok.length, mutatasKorlat.bajt);
+    let sorDb = 0;
+    for (let i = 0; i < vege; ++i) {
+      if (bajtok[i] === 0x0a && ++sorDb === mutatasKorlat.sor) {
+        vege = i + 1;
+      }
+    }
+    if (vege < bajtok.length) {
+      const sorVege = bajtok.lastIndexOf(0x0a, vege - 1);
+      vege = sorVege >= 0 ? sorVege + 1 : vege;
+    }
+    return bajtok.subarray(0, vege);
+  }
 
   // A paste, a drop, an undo or a redo brings a whole text; every other edit is typing, a key or a word at a time.
   const egeszSzoveg = new Set(['insertFromPaste', 'insertFromDrop', 'historyUndo', 'historyRedo']);
@@ -497,40 +661,93 @@
     // The text is no longer the example the menu names.
     elemek.peldak.value = '';
     forrasJelzese('Typed text, called - in messages.');
-    szamitas(kodolo.encode(elemek.bemenet.value), '-', egeszSzoveg.has(e.inputType));
+    const bajtok = kodolo.encode(elemek.bemenet.value);
+    meres('feladat: input', () => szamitas(new Blob([bajtok]), '-', bajtok, egeszSzoveg.has(e.inputType)));
+  }
+
+  // A paste too long to show is given to the program whole, and only its first part shown.
+  function beillesztes(e) {
+    const szoveg = e.clipboardData.getData('text/plain');
+    if (szoveg.length <= mutatasKorlat.bajt / 4 && szoveg.split('\n', mutatasKorlat.sor + 1).length <= mutatasKorlat.sor) {
+      return;
+    }
+    const bajtok = kodolo.encode(szoveg);
+    const mutatott = mutatottResz(bajtok);
+    if (mutatott.length === bajtok.length) {
+      return;
+    }
+    e.preventDefault();
+    elemek.peldak.value = '';
+    szovegMutatasa(dekodolo.decode(mutatott), bajtok.length, mutatott.length);
+    forrasJelzese('Pasted text, called - in messages.');
+    szamitas(new Blob([bajtok]), '-', mutatott, true);
+  }
+
+  // The part shown becomes typed text, which the program is then given instead.
+  function reszletSzerkesztese() {
+    szovegMutatasa(elemek.bemenet.value, null);
+    tajekoztatas('The part shown is now the text, and the program was given it alone.');
+    bevitel({ inputType: 'insertFromPaste' });
   }
 
   // A file's own bytes are the program's input: its CR LF, byte-order mark or invalid UTF-8 reach it as they are,
-  // which the text area, where it is shown, cannot hold.
-  async function fajlMegnyitasa(fajl) {
-    const sajat = ++allapot.szamitasSzama;
+  // which the text area, where it is shown, cannot hold. Only its first part is read to be shown.
+  async function fajlMegnyitasa(fajl, megjegyzes = '') {
+    const sorszam = ++allapot.szamitas.sorszam;
     delete document.body.dataset.allapot;
-    let bajtok;
+    let mutatott;
     try {
-      bajtok = new Uint8Array(await fajl.arrayBuffer());
+      mutatott = mutatottResz(new Uint8Array(await fajl.slice(0, mutatasKorlat.bajt).arrayBuffer()));
     } catch (hiba) {
-      if (sajat === allapot.szamitasSzama) {
-        befejezes(new Uint8Array(0), false, { allapot: 2, ki: new Uint8Array(0),
-          hiba: kodolo.encode(`${fajl.name} cannot be read: ${hiba.message}\n`), futas: null });
+      if (sorszam === allapot.szamitas.sorszam) {
+        oldalSzamitas(`${fajl.name} cannot be read: ${hiba.message}`);
       }
       return;
     }
-    if (sajat !== allapot.szamitasSzama) {
+    if (sorszam !== allapot.szamitas.sorszam) {
       return;
     }
-    elemek.bemenet.value = dekodolo.decode(bajtok);
+    szovegMutatasa(dekodolo.decode(mutatott), mutatott.length < fajl.size ? fajl.size : null, mutatott.length);
     elemek.peldak.value = '';
     forrasJelzese(`The file ${fajl.name}, its bytes as they are; editing the text makes it typed text.`);
-    szamitas(bajtok, fajl.name, true);
+    szamitas(fajl, fajl.name, mutatott, true);
+    tajekoztatas(megjegyzes);
+  }
+
+  function fajlValasztasa() {
+    const [fajl] = elemek.fajl.files;
+    // Choosing the same file again, perhaps changed, is then a change too.
+    elemek.fajl.value = '';
+    if (fajl) {
+      fajlMegnyitasa(fajl);
+    }
+  }
+
+  // A file dropped anywhere is opened, not shown by the browser in the page's place; a folder is not a file, and of
+  // several files the first is opened.
+  function ejtes(e) {
+    const { files: fajlok, items: elemLista } = e.dataTransfer;
+    if (fajlok.length === 0) {
+      return;
+    }
+    e.preventDefault();
+    const [fajl] = fajlok;
+    if (elemLista?.[0]?.webkitGetAsEntry?.()?.isDirectory) {
+      oldalSzamitas(`${fajl.name} is a folder; open a file.`);
+      return;
+    }
+    fajlMegnyitasa(fajl, fajlok.length > 1
+      ? `Opened ${fajl.name}, the first of ${fajlok.length} dropped; drop one at a time.` : '');
   }
 
   function peldaValasztasa(id) {
     const sablon = $(`pelda-${id}`);
     elemek.peldak.value = id;
-    elemek.bemenet.value = sablon.content.textContent;
+    szovegMutatasa(sablon.content.textContent, null);
     forrasJelzese(`The example ${sablon.dataset.nev}, as typed text, called - in messages.`);
     history.replaceState(null, '', `#${id}`);
-    szamitas(kodolo.encode(elemek.bemenet.value), '-', true);
+    const bajtok = kodolo.encode(elemek.bemenet.value);
+    szamitas(new Blob([bajtok]), '-', bajtok, true);
   }
 
   // The example named after # in the address, or null.
@@ -568,25 +785,22 @@
   }
 
   elemek.bemenet.addEventListener('input', bevitel);
-  elemek.fajl.addEventListener('change', () => elemek.fajl.files.length > 0 && fajlMegnyitasa(elemek.fajl.files[0]));
+  elemek.bemenet.addEventListener('paste', beillesztes);
+  elemek.szerkesztes.addEventListener('click', reszletSzerkesztese);
+  elemek.fajl.addEventListener('change', fajlValasztasa);
   elemek.peldak.addEventListener('change', () => elemek.peldak.value && peldaValasztasa(elemek.peldak.value));
   elemek.helyGomb.addEventListener('click', helyKijelolese);
   elemek.terkep.addEventListener('mouseover', jelMegnevezese);
   elemek.masolas.addEventListener('click', masolas);
   elemek.mentes.addEventListener('click', mentes);
-  // A file dropped anywhere is opened, not shown by the browser in the page's place.
   document.addEventListener('dragover', (e) => e.dataTransfer.types.includes('Files') && e.preventDefault());
-  document.addEventListener('drop', (e) => {
-    if (e.dataTransfer.files.length > 0) {
-      e.preventDefault();
-      fajlMegnyitasa(e.dataTransfer.files[0]);
-    }
-  });
+  document.addEventListener('drop', ejtes);
   // Naming another example in the address chooses it.
   window.addEventListener('hashchange', () => cimbeliPelda() !== null && peldaValasztasa(cimbeliPelda()));
   // The last run's record, for the page's tests and for whoever looks in the console.
   Object.defineProperty(window, 'feladatFutas', { get: () => allapot.futas });
 
-  // The page starts with the example its address names, or the first one.
+  // The program starts loading first, and the page with the example its address names, or the first one.
+  munkasInditasa();
   peldaValasztasa(cimbeliPelda() ?? elemek.peldak.options[1].value);
 })();

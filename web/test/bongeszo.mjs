@@ -102,16 +102,17 @@ export const allapotra = (lap) =>
 // Opens the page in a new tab, with elott run in the page before its scripts, and waits for its first computation.
 // Every request is intercepted: one outside the page's folder is refused and kept in kint, the others in bent. The
 // files named in hianyzik fail to load, as if they were missing.
-export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik = [] } = {}) {
+// The page opened is the one at gyoker, the folder of the page built unless another is given.
+export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik = [], gyoker = kornyezet.gyoker } = {}) {
   const lap = await kornyezet.bongeszo.newPage();
   await lap.setViewport({ width: 1280, height: 1000 });
   const kerelmek = { bent: [], kint: [], hibak: [], naplo: [] };
   await lap.setRequestInterception(true);
   lap.on('request', (kerelem) => {
     const url = kerelem.url();
-    if (url.startsWith(kornyezet.gyoker)) {
+    if (url.startsWith(gyoker)) {
       kerelmek.bent.push(url);
-      if (hianyzik.includes(url.slice(kornyezet.gyoker.length))) {
+      if (hianyzik.includes(url.slice(gyoker.length))) {
         kerelem.abort();
       } else {
         kerelem.continue();
@@ -128,14 +129,14 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
   // An error in the console, such as a policy that blocked something, except that of a file made to fail.
   lap.on('console', (uzenet) => {
     const hely = uzenet.location().url ?? '';
-    if (uzenet.type() === 'error' && !hianyzik.some((fajl) => hely === kornyezet.gyoker + fajl)) {
+    if (uzenet.type() === 'error' && !hianyzik.some((fajl) => hely === gyoker + fajl)) {
       kerelmek.naplo.push(uzenet.text().slice(0, 200));
     }
   });
   if (elott !== null) {
     await lap.evaluateOnNewDocument(elott);
   }
-  await lap.goto(`${kornyezet.gyoker}index.html${hash}`);
+  await lap.goto(`${gyoker}index.html${hash}`);
   await allapotra(lap);
   return { lap, kerelmek };
 }

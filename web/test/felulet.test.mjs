@@ -2,11 +2,13 @@
 // names, copying and saving the report, a paste of 10 MB, a failed computation, and markup typed as data.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import {
-  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, inditas, megnyitas, oldalMappa, peldaMappa,
-  szamitasra,
+  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, oldalMappa,
+  peldaMappa, szamitasra,
 } from './bongeszo.mjs';
 
 const kimenet = process.env.FELADAT_KIMENET;
@@ -156,7 +158,8 @@ test('copies the report, and saves it as a file of the bytes the program wrote',
   }));
 
 // A data set followed by 10 MB of white space, which the program reads through to the end, where a last word draws
-// the warning: the page computes it, points at that line, and goes on working.
+// the warning: the page gives the program the whole paste, shows its first part read-only, and goes on working; the
+// part shown becomes typed text at a button.
 test('a paste of 10 MB', () =>
   lapon({}, async (lap) => {
     const szoveg = pelda('teljes-100');
@@ -169,53 +172,107 @@ test('a paste of 10 MB', () =>
     bajtonkent(mutatott.jelentes, vart('teljes-100'), '#jelentes');
     assert.equal(mutatott.uzenet,
       `feladat: -:${sor}:1: warning: data after the last sighting is ignored (the header says N = 100)\n`);
-    assert.equal(await lap.$eval('#bemenet', (e) => e.selectionStart), nagy.length - 'end\n'.length);
+    const szovegMezo = await lap.$eval('#bemenet', (e) => ({ hossz: e.value.length, csakOlvas: e.readOnly }));
+    assert.ok(szovegMezo.csakOlvas && szovegMezo.hossz < 100000 && nagy.startsWith(
+      await lap.$eval('#bemenet', (e) => e.value)), `the text area shows ${szovegMezo.hossz} characters`);
+    assert.match(await lap.$eval('#reszlet', (e) => (e.hidden ? '' : e.textContent)),
+      /shows the first 0\.\d MB of 10\.0 MB, read-only; the program was given the whole/);
+    // The place the warning names lies past the part shown.
+    assert.equal(await lap.$eval('#hely', (e) => e.hidden), true);
+
+    await szamitasra(lap, () => lap.click('#szerkesztes'));
+    assert.deepEqual(await eredmeny(lap), { jelentes: vart('teljes-100').toString(), uzenet: '', allapot: '0' });
+    assert.equal(await lap.$eval('#bemenet', (e) => e.readOnly), false);
     await beillesztes(lap, pelda('pelda'));
     bajtonkent((await eredmeny(lap)).jelentes, vart('pelda'), '#jelentes after it');
   }));
 
-// The program's table of functions emptied, so that its next call through it traps, as a fault in it would. The
-// loader instantiates the program as soon as it has decoded it, with WebAssembly.Instance.
-function tablaUritese() {
-  const Eredeti = WebAssembly.Instance;
-  window.peldanyok = [];
-  WebAssembly.Instance = function Peldany(...args) {
-    const peldany = new Eredeti(...args);
-    window.peldanyok.push(peldany);
-    return peldany;
-  };
-  window.tablaUritese = () => {
-    for (const e of Object.values(window.peldanyok.at(-1).exports)) {
-      if (e instanceof WebAssembly.Table) {
-        for (let i = 0; i < e.length; ++i) {
-          e.set(i, null);
-        }
-      }
-    }
-  };
+// A copy of the page, with change applied to the text of its feladat.js, in a folder of its own.
+function masolat(valtozas) {
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-masolat-'));
+  for (const fajl of fs.readdirSync(oldalMappa)) {
+    fs.copyFileSync(path.join(oldalMappa, fajl), path.join(mappa, fajl));
+  }
+  const program = path.join(mappa, 'feladat.js');
+  fs.writeFileSync(program, valtozas(fs.readFileSync(program, 'utf8')));
+  return mappa;
 }
 
-test('a trap in the program shows a message and status 2, and the next change loads it again', () =>
-  lapon({ elott: tablaUritese }, async (lap) => {
-    await lap.evaluate(() => window.tablaUritese());
-    await beillesztes(lap, pelda('pelda'));
-    const mutatott = await eredmeny(lap);
-    assert.equal(mutatott.allapot, '2');
-    assert.equal(mutatott.jelentes, '');
-    assert.match(mutatott.uzenet,
-      /^The program failed \(RuntimeError: .+\); it is loaded again for the next change\.\n$/);
+// Runs teszt on the copy of the page in mappa, opened from disk, and removes the copy.
+const masolatban = (mappa, beallitas, teszt) =>
+  lapon({ ...beallitas, gyoker: pathToFileURL(mappa + path.sep).href }, teszt)
+    .finally(() => fs.rmSync(mappa, { recursive: true, force: true }));
+
+const munkasokSzamlalasa = () => {
+  const Eredeti = window.Worker;
+  window.munkasDb = 0;
+  window.Worker = class extends Eredeti {
+    constructor(...args) {
+      super(...args);
+      window.munkasDb += 1;
+    }
+  };
+};
+
+// The program's table of functions emptied before a run of an input named csapda.txt, so that the run traps, as a
+// fault in the program would.
+const csapda = (program) => program.replace('const e = modul._futtatas(hely) >>> 2;', `if (nev === 'csapda.txt') {
+  for (const t of Object.values(modul.asm).filter((x) => x instanceof WebAssembly.Table)) {
+    for (let i = 0; i < t.length; ++i) t.set(i, null);
+  }
+}
+const e = modul._futtatas(hely) >>> 2;`);
+
+test('a trap in the program is told, and the next change runs in a fresh program', () =>
+  masolatban(masolat(csapda), { elott: munkasokSzamlalasa }, async (lap) => {
+    const ut = path.join(kimenet, 'csapda.txt');
+    fs.writeFileSync(ut, pelda('pelda'));
+    await fajlMegnyitasa(lap, ut);
+    assert.deepEqual(await eredmeny(lap), { jelentes: '', uzenet: '', allapot: '2' });
+    assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent),
+      /^The program stopped unexpectedly on this input \(RuntimeError: .+\)\. It starts afresh for the next change\.$/);
     assert.equal(await lap.$eval('#abrak', (e) => e.hidden), true);
     await beillesztes(lap, pelda('pelda2'));
     bajtonkent((await eredmeny(lap)).jelentes, vart('pelda2'), '#jelentes after the trap');
-    assert.equal(await lap.evaluate(() => window.peldanyok.length), 2);
+    assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');
+    assert.equal(await lap.evaluate(() => window.munkasDb), 2);
   }));
 
-test('a loader that did not load shows a message and status 2', () =>
+const betoltesiHiba = /^The page's files are incomplete or blocked: its program could not be loaded \(.+\)\. Reload the page, or download it again\.$/;
+
+test('a loader that did not load is told, with what to do', () =>
   lapon({ hianyzik: ['feladat.js'] }, async (lap) => {
-    const mutatott = await eredmeny(lap);
-    assert.equal(mutatott.allapot, '2');
-    assert.match(mutatott.uzenet, /^The program failed \(ReferenceError: FeladatModul is not defined\)/);
+    assert.deepEqual(await eredmeny(lap), { jelentes: '', uzenet: '', allapot: '2' });
+    assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent), betoltesiHiba);
     await beillesztes(lap, pelda('pelda'));
-    await allapotra(lap);
     assert.equal((await eredmeny(lap)).allapot, '2');
   }));
+
+// The WebAssembly's first bytes, its magic number, made another's; once the file is whole again, a reload works.
+test('a WebAssembly that does not compile is told, and a reload after the file is mended works', () => {
+  const mappa = masolat((program) => program.replace('base64,AGFzbQ', 'base64,AAAAAA'));
+  return masolatban(mappa, {}, async (lap) => {
+    assert.deepEqual(await eredmeny(lap), { jelentes: '', uzenet: '', allapot: '2' });
+    assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent), betoltesiHiba);
+    fs.copyFileSync(path.join(oldalMappa, 'feladat.js'), path.join(mappa, 'feladat.js'));
+    await lap.reload();
+    await allapotra(lap);
+    bajtonkent((await eredmeny(lap)).jelentes, vart(await lap.$eval('#peldak', (e) => e.value)), '#jelentes');
+  });
+});
+
+test('without JavaScript the page says that it needs it, and that the program does not', async () => {
+  const lap = await kornyezet.bongeszo.newPage();
+  try {
+    await lap.setJavaScriptEnabled(false);
+    await lap.goto(`${kornyezet.gyoker}index.html`);
+    const szoveg = await lap.$eval('noscript', (e) => e.textContent);
+    assert.match(szoveg, /needs JavaScript/);
+    assert.match(szoveg, /The command-line program, feladat, needs none\./);
+    const doboz = await (await lap.$('main')).boundingBox();
+    assert.ok(doboz !== null);
+    assert.ok(await lap.$('.figyelem'), 'the notice is not shown');
+  } finally {
+    await lap.close();
+  }
+});

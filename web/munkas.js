@@ -1,0 +1,89 @@
+// The program's side of the page: the program loaded once, then run over one input after another, each read a block
+// at a time as the program asks for it. In a worker it answers the page's messages; on the page's own thread the
+// page calls it. The build puts this file, after the program's loader, inside the function feladatProgramja of
+// feladat.js, whose own text the page starts a worker from.
+/* exported programKiszolgalo */
+
+// Loads the program with FeladatModul and returns { betoltes, futtatas }: the promise of its loading, and a run.
+// In a worker (munkasban) it also answers each message { sorszam, adat, nev } of the page, adat a Blob, with
+// { tipus: 'halad', sorszam, olvasva } now and then while it runs, then { tipus: 'kesz', sorszam, eredmeny } or
+// { tipus: 'hiba', sorszam, uzenet }; and it says { tipus: 'betoltve' } or { tipus: 'betoltesHiba', uzenet } once.
+function programKiszolgalo(FeladatModul, munkasban) {
+  const kodolo = new TextEncoder();
+  const dekodolo = new TextDecoder();
+  // The run under way's input: olvasas(eltolas, meret) reads its bytes from an offset, olvasva counts those read,
+  // halad is told of them, hiba keeps a read that failed.
+  let bemenet = null;
+  const modul = {
+    bemenetOlvasasa(hova, meret) {
+      try {
+        const bajtok = bemenet.olvasas(bemenet.olvasva, meret);
+        modul.HEAPU8.set(bajtok, hova);
+        bemenet.olvasva += bajtok.length;
+        bemenet.halad(bemenet.olvasva);
+        return bajtok.length;
+      } catch (hiba) {
+        bemenet.hiba = hiba;
+        return -1;
+      }
+    },
+  };
+  // Inside a promise, so that a loader that throws, as on a WebAssembly it cannot compile, rejects it.
+  const betoltes = new Promise((kesz) => kesz(FeladatModul(modul)));
+
+  // Runs the program over forras, { olvasas, halad }, which its messages call nev. Returns its status, the bytes of
+  // its standard output and standard error and its record, or { olvasasiHiba } when reading the input failed.
+  function futtatas(forras, nev) {
+    bemenet = { ...forras, olvasva: 0, hiba: null };
+    const nevBajtok = kodolo.encode(`${nev}\0`);
+    const hely = modul._malloc(nevBajtok.length);
+    if (hely === 0) {
+      throw new Error(`no memory for ${nevBajtok.length} bytes`);
+    }
+    try {
+      modul.HEAPU8.set(nevBajtok, hely);
+      const e = modul._futtatas(hely) >>> 2;
+      if (bemenet.hiba !== null) {
+        return { olvasasiHiba: bemenet.hiba.message || String(bemenet.hiba) };
+      }
+      // EredmenyT of belepes.cpp, whose layout is checked there. Read only now: a run that grew the memory has
+      // replaced its views.
+      const [allapot, ki, kiMeret, hiba, hibaMeret, futas, futasMeret] = modul.HEAPU32.subarray(e, e + 7);
+      const bajtokKozul = (eleje, meret) => modul.HEAPU8.slice(eleje, eleje + meret);
+      return { allapot, ki: bajtokKozul(ki, kiMeret), hiba: bajtokKozul(hiba, hibaMeret),
+        futas: JSON.parse(dekodolo.decode(bajtokKozul(futas, futasMeret))) };
+    } finally {
+      modul._free(hely);
+    }
+  }
+
+  if (munkasban) {
+    const olvaso = new FileReaderSync();
+    // How often a long run says how far it has read.
+    const jelzesKoz = 50;
+    self.onmessage = async ({ data: { sorszam, adat, nev } }) => {
+      try {
+        await betoltes;
+      } catch {
+        return;
+      }
+      let jelezve = performance.now();
+      const halad = (olvasva) => {
+        const most = performance.now();
+        if (most - jelezve >= jelzesKoz) {
+          jelezve = most;
+          self.postMessage({ tipus: 'halad', sorszam, olvasva });
+        }
+      };
+      const olvasas = (eltolas, meret) => new Uint8Array(olvaso.readAsArrayBuffer(adat.slice(eltolas, eltolas + meret)));
+      try {
+        self.postMessage({ tipus: 'kesz', sorszam, eredmeny: futtatas({ olvasas, halad }, nev) });
+      } catch (hiba) {
+        self.postMessage({ tipus: 'hiba', sorszam, uzenet: String(hiba) });
+      }
+    };
+    betoltes.then(() => self.postMessage({ tipus: 'betoltve' }),
+      (hiba) => self.postMessage({ tipus: 'betoltesHiba', uzenet: String(hiba) }));
+  }
+  return { betoltes, futtatas };
+}
