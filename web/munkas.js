@@ -11,17 +11,17 @@
 function programKiszolgalo(FeladatModul, munkasban) {
   const kodolo = new TextEncoder();
   const dekodolo = new TextDecoder();
-  // The run under way's input: olvasas(eltolas, meret) reads its bytes from an offset, olvasva counts those read,
-  // halad is told of them, hiba keeps a read that failed.
+  // The run under way's input: masolas(memoria, hova, eltolas, meret) copies up to meret of its bytes from an offset
+  // to memoria at hova and returns how many, olvasva counts those read, halad is told of them, hiba keeps a read
+  // that failed.
   let bemenet = null;
   const modul = {
     bemenetOlvasasa(hova, meret) {
       try {
-        const bajtok = bemenet.olvasas(bemenet.olvasva, meret);
-        modul.HEAPU8.set(bajtok, hova);
-        bemenet.olvasva += bajtok.length;
+        const db = bemenet.masolas(modul.HEAPU8, hova, bemenet.olvasva, meret);
+        bemenet.olvasva += db;
         bemenet.halad(bemenet.olvasva);
-        return bajtok.length;
+        return db;
       } catch (hiba) {
         bemenet.hiba = hiba;
         return -1;
@@ -31,7 +31,7 @@ function programKiszolgalo(FeladatModul, munkasban) {
   // Inside a promise, so that a loader that throws, as on a WebAssembly it cannot compile, rejects it.
   const betoltes = new Promise((kesz) => kesz(FeladatModul(modul)));
 
-  // Runs the program over forras, { olvasas, halad }, which its messages call nev. Returns its status, the bytes of
+  // Runs the program over forras, { masolas, halad }, which its messages call nev. Returns its status, the bytes of
   // its standard output and standard error and its record, or { olvasasiHiba } when reading the input failed.
   function futtatas(forras, nev) {
     bemenet = { ...forras, olvasva: 0, hiba: null };
@@ -75,9 +75,18 @@ function programKiszolgalo(FeladatModul, munkasban) {
           self.postMessage({ tipus: 'halad', sorszam, olvasva });
         }
       };
-      const olvasas = (eltolas, meret) => new Uint8Array(olvaso.readAsArrayBuffer(adat.slice(eltolas, eltolas + meret)));
+      // Read as a binary string, not an ArrayBuffer: a worker that does not return to its event loop until the run
+      // ends frees none of the ArrayBuffers it was given before then, and a file of 1 GiB held 500 MB of them; strings
+      // are collected as it goes (the page's process grew by 22 MB).
+      const masolas = (memoria, hova, eltolas, meret) => {
+        const bajtok = olvaso.readAsBinaryString(adat.slice(eltolas, eltolas + meret));
+        for (let i = 0; i < bajtok.length; ++i) {
+          memoria[hova + i] = bajtok.charCodeAt(i);
+        }
+        return bajtok.length;
+      };
       try {
-        self.postMessage({ tipus: 'kesz', sorszam, eredmeny: futtatas({ olvasas, halad }, nev) });
+        self.postMessage({ tipus: 'kesz', sorszam, eredmeny: futtatas({ masolas, halad }, nev) });
       } catch (hiba) {
         self.postMessage({ tipus: 'hiba', sorszam, uzenet: String(hiba) });
       }

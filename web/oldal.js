@@ -33,12 +33,11 @@
   const allapot = {
     // The computation whose result the page waits for, the newest: its number, the bytes the text area shows of its
     // input, and whether the place a message names is to be selected. Older ones are dropped when they answer.
-    szamitas: { sorszam: 0, mutatott: new Uint8Array(0), helyMutatasa: false },
+    szamitas: { sorszam: 0, nev: '', mutatott: new Uint8Array(0), helyMutatasa: false, megjegyzes: '' },
     kimenet: new Uint8Array(0), // the bytes of the report shown, which saving writes
     mentesUrl: null,
     kijeloles: null, // the text area's range and the line and column of the place the last message named
     futas: null, // the last run's record, whose answers are drawn when it wrote a report
-    rajzolasSzama: 0, // runs shown, so that pictures awaiting a frame are drawn for the newest alone
   };
 
   const kodolo = new TextEncoder();
@@ -195,8 +194,12 @@
     }
     let eredmeny;
     try {
-      eredmeny = program.helyben.futtatas({ olvasas: (eltolas, meret) => bajtok.subarray(eltolas, eltolas + meret),
-        halad: () => {} }, nev);
+      const bajtokMasolasa = (memoria, hova, eltolas, meret) => {
+        const resz = bajtok.subarray(eltolas, eltolas + meret);
+        memoria.set(resz, hova);
+        return resz.length;
+      };
+      eredmeny = program.helyben.futtatas({ masolas: bajtokMasolasa, halad: () => {} }, nev);
     } catch (hiba) {
       eredmeny = { programHiba: String(hiba) };
       helybenInditas();
@@ -567,22 +570,21 @@
   }
 
   // Shows a run: its report and messages at once, the pictures once the report is painted, and then the status,
-  // which tests wait for. A newer run before that frame draws its own pictures instead. Where the program wrote
+  // which tests wait for. When a newer input came before that frame, its run draws its own pictures instead. Where the program wrote
   // nothing of its own, the page says why, with status 2.
   function befejezes(kert, eredmeny) {
     const futott = eredmeny.allapot !== undefined;
     allapot.kimenet = futott ? eredmeny.ki : new Uint8Array(0);
     elemek.jelentes.textContent = dekodolo.decode(allapot.kimenet);
     elemek.uzenet.textContent = futott ? dekodolo.decode(eredmeny.hiba) : '';
-    tajekoztatas(futott ? '' : oldalUzenete(eredmeny, kert.nev));
+    tajekoztatas(futott ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
     const kiirva = futott && eredmeny.allapot === 0 && eredmeny.ki.length > 0;
     elemek.masolas.disabled = !kiirva;
     elemek.mentes.disabled = !kiirva;
     elemek.visszajelzes.textContent = '';
     helyJelzese(kert.mutatott, futott ? eredmeny.futas.hely : null, kert.helyMutatasa);
-    const sajat = ++allapot.rajzolasSzama;
     const rajzolas = () => {
-      if (sajat === allapot.rajzolasSzama) {
+      if (kert.sorszam === allapot.szamitas.sorszam) {
         allapot.futas = futott ? eredmeny.futas : null;
         meres('feladat: drawing', () => kepekRajzolasa(kiirva ? eredmeny.futas : null));
         document.body.dataset.allapot = String(futott ? eredmeny.allapot : 2);
@@ -603,11 +605,11 @@
     }
   }
 
-  // Computes the report of adat, a Blob, which its messages call nev, and shows it; the text area shows the bytes
-  // mutatott of it. With helyMutatasa, the place a message names is selected in the text area. The status is taken
-  // away at the start and set at the end.
-  function szamitas(adat, nev, mutatott, helyMutatasa) {
-    allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, nev, mutatott, helyMutatasa };
+  // Computes the report of adat, a Blob, which its messages call nev, and shows it, with the page's note megjegyzes;
+  // the text area shows the bytes mutatott of it. With helyMutatasa, the place a message names is selected in the
+  // text area. The status is taken away at the start and set at the end.
+  function szamitas(adat, nev, mutatott, helyMutatasa, megjegyzes = '') {
+    allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, nev, mutatott, helyMutatasa, megjegyzes };
     delete document.body.dataset.allapot;
     programFuttatasa({ sorszam: allapot.szamitas.sorszam, adat, nev });
   }
@@ -618,7 +620,7 @@
     szovegMutatasa('', null);
     forrasJelzese('');
     allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, nev: '', mutatott: new Uint8Array(0),
-      helyMutatasa: false };
+      helyMutatasa: false, megjegyzes: '' };
     befejezes(allapot.szamitas, { oldalUzenet: szoveg });
   }
 
@@ -657,12 +659,13 @@
   // A paste, a drop, an undo or a redo brings a whole text; every other edit is typing, a key or a word at a time.
   const egeszSzoveg = new Set(['insertFromPaste', 'insertFromDrop', 'historyUndo', 'historyRedo']);
 
-  function bevitel(e) {
+  function bevitel(e, megjegyzes) {
     // The text is no longer the example the menu names.
     elemek.peldak.value = '';
     forrasJelzese('Typed text, called - in messages.');
     const bajtok = kodolo.encode(elemek.bemenet.value);
-    meres('feladat: input', () => szamitas(new Blob([bajtok]), '-', bajtok, egeszSzoveg.has(e.inputType)));
+    meres('feladat: input', () => szamitas(new Blob([bajtok]), '-', bajtok, egeszSzoveg.has(e.inputType),
+      megjegyzes));
   }
 
   // A paste too long to show is given to the program whole, and only its first part shown.
@@ -683,11 +686,17 @@
     szamitas(new Blob([bajtok]), '-', mutatott, true);
   }
 
+  // A key typed over the part shown makes it typed text, and goes in.
+  function gepelesReszletre(e) {
+    if (elemek.bemenet.readOnly && e.key.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) {
+      reszletSzerkesztese();
+    }
+  }
+
   // The part shown becomes typed text, which the program is then given instead.
   function reszletSzerkesztese() {
     szovegMutatasa(elemek.bemenet.value, null);
-    tajekoztatas('The part shown is now the text, and the program was given it alone.');
-    bevitel({ inputType: 'insertFromPaste' });
+    bevitel({ inputType: 'insertFromPaste' }, 'The part shown is now the text, and the program was given it alone.');
   }
 
   // A file's own bytes are the program's input: its CR LF, byte-order mark or invalid UTF-8 reach it as they are,
@@ -710,8 +719,7 @@
     szovegMutatasa(dekodolo.decode(mutatott), mutatott.length < fajl.size ? fajl.size : null, mutatott.length);
     elemek.peldak.value = '';
     forrasJelzese(`The file ${fajl.name}, its bytes as they are; editing the text makes it typed text.`);
-    szamitas(fajl, fajl.name, mutatott, true);
-    tajekoztatas(megjegyzes);
+    szamitas(fajl, fajl.name, mutatott, true, megjegyzes);
   }
 
   function fajlValasztasa() {
@@ -786,6 +794,7 @@
 
   elemek.bemenet.addEventListener('input', bevitel);
   elemek.bemenet.addEventListener('paste', beillesztes);
+  elemek.bemenet.addEventListener('keydown', gepelesReszletre);
   elemek.szerkesztes.addEventListener('click', reszletSzerkesztese);
   elemek.fajl.addEventListener('change', fajlValasztasa);
   elemek.peldak.addEventListener('change', () => elemek.peldak.value && peldaValasztasa(elemek.peldak.value));

@@ -96,8 +96,8 @@ export async function inditas() {
   };
 }
 
-export const allapotra = (lap) =>
-  lap.waitForFunction(() => document.body.dataset.allapot !== undefined, { timeout: 20000 });
+export const allapotra = (lap, ido = 20000) =>
+  lap.waitForFunction(() => document.body.dataset.allapot !== undefined, { timeout: ido });
 
 // Opens the page in a new tab, with elott run in the page before its scripts, and waits for its first computation.
 // Every request is intercepted: one outside the page's folder is refused and kept in kint, the others in bent. The
@@ -170,11 +170,11 @@ export function kozosOldal() {
   return kozos;
 }
 
-// Runs valtozas, which gives the page new input, and waits for the computation it starts.
-export async function szamitasra(lap, valtozas) {
+// Runs valtozas, which gives the page new input, and waits for the computation it starts, ido ms at the most.
+export async function szamitasra(lap, valtozas, ido) {
   await lap.evaluate(() => delete document.body.dataset.allapot);
   await valtozas();
-  await allapotra(lap);
+  await allapotra(lap, ido);
 }
 
 // Pastes szoveg over the whole text area through the clipboard, as a user does with Ctrl+A and Ctrl+V. An empty

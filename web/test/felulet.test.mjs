@@ -60,7 +60,7 @@ test('typing key by key keeps the caret; the place is a button away', () =>
     await lap.focus('#bemenet');
     await lap.$eval('#bemenet', (e) => e.select());
     await lap.keyboard.press('Backspace');
-    await lap.keyboard.type(szoveg);
+    await szamitasra(lap, () => lap.keyboard.type(szoveg));
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), szoveg);
     assert.deepEqual(await lap.$eval('#bemenet', (e) => [e.selectionStart, e.selectionEnd]),
       [szoveg.length, szoveg.length]);

@@ -1,0 +1,254 @@
+// Files of any size and kind in the page: long files run without holding the page up, with the command line's
+// report and messages and bounded memory; a newer input drops a long run; a file chosen again is read again; a
+// folder, several files and a file that cannot be read are told in the page's own words.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  bajtonkent, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, peldaMappa, szamitasra,
+} from './bongeszo.mjs';
+
+const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`));
+const vart = (nev) => fs.readFileSync(path.join(esetMappa, `${nev}.out`));
+const adatsor = pelda('teljes-100');
+const adatsorSorai = adatsor.toString().split('\n').length - 1;
+const figyelmeztetes = (sor) =>
+  `feladat: ${'NAME'}:${sor}:1: warning: data after the last sighting is ignored (the header says N = 100)\n`;
+
+let kornyezet;
+let mappa;
+before(async () => {
+  kornyezet = await inditas();
+  mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-nagy-'));
+});
+after(async () => {
+  fs.rmSync(mappa, { recursive: true, force: true });
+  await kornyezet.leallitas();
+});
+
+// Writes the data set, then darab copies of sor, then vege, to a file of mappa, a block at a time.
+function nagyFajl(nev, sor, darab, vege = '') {
+  const ut = path.join(mappa, nev);
+  const fd = fs.openSync(ut, 'w');
+  fs.writeSync(fd, adatsor);
+  const blokk = Buffer.from(sor.repeat(Math.max(1, Math.floor((1 << 20) / sor.length))));
+  const blokkSor = blokk.length / sor.length;
+  for (let irt = 0; irt < darab; irt += blokkSor) {
+    fs.writeSync(fd, blokk, 0, Math.min(blokkSor, darab - irt) * sor.length);
+  }
+  fs.writeSync(fd, vege);
+  fs.closeSync(fd);
+  return ut;
+}
+
+// The memory of this browser's renderers, where the page and its worker run, in bytes: each process's
+// proportional set size, which counts a page shared with other processes in part.
+function rendererMemoria() {
+  const bongeszo = kornyezet.bongeszo.process().pid;
+  const szulo = (pid) => Number(fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+  const leszarmazott = (pid) => {
+    for (let p = pid; p > 1; p = szulo(p)) {
+      if (p === bongeszo) {
+        return true;
+      }
+    }
+    return false;
+  };
+  let osszes = 0;
+  for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n)).map(Number)) {
+    try {
+      if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer') && leszarmazott(pid)) {
+        osszes += Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]) * 1024;
+      }
+    } catch {
+      // A process that ended while it was looked at.
+    }
+  }
+  return osszes;
+}
+
+// In the page: from now until the status is set, how late a zero timeout comes back at the most, sampled again and
+// again, and every notice the page showed meanwhile.
+const valaszkeszsegFigyelese = () => {
+  window.figyeles = { legkesobb: 0, mintak: 0, tajekoztatasok: new Set() };
+  const tajekoztatas = document.getElementById('tajekoztatas');
+  new MutationObserver(() => window.figyeles.tajekoztatasok.add(tajekoztatas.textContent))
+    .observe(tajekoztatas, { childList: true, characterData: true, subtree: true });
+  const minta = () => {
+    const eleje = performance.now();
+    setTimeout(() => {
+      window.figyeles.legkesobb = Math.max(window.figyeles.legkesobb, performance.now() - eleje);
+      window.figyeles.mintak += 1;
+      if (document.body.dataset.allapot === undefined) {
+        setTimeout(minta, 10);
+      }
+    });
+  };
+  minta();
+};
+
+// Opens the file at ut while the page's answers, the memory and the time are watched; checks that the page
+// answered throughout and said it was working, and that the result is the command line's.
+async function hosszuFutas(lap, ut, vartUzenet) {
+  let legtobb = rendererMemoria();
+  const mero = setInterval(() => {
+    legtobb = Math.max(legtobb, rendererMemoria());
+  }, 100);
+  const eleje = Date.now();
+  try {
+    const valaszto = await lap.$('#fajl');
+    await szamitasra(lap, async () => {
+      await valaszto.uploadFile(ut);
+      await lap.evaluate(valaszkeszsegFigyelese);
+    }, 600000);
+  } finally {
+    clearInterval(mero);
+  }
+  const ido = Date.now() - eleje;
+  const mutatott = await eredmeny(lap);
+  bajtonkent(mutatott.jelentes, vart('teljes-100'), '#jelentes');
+  assert.equal(mutatott.uzenet, vartUzenet.replace('NAME', path.basename(ut)));
+  const figyeles = await lap.evaluate(() => ({ ...window.figyeles, tajekoztatasok: [...window.figyeles.tajekoztatasok] }));
+  assert.ok(figyeles.mintak > 1, 'the page was not sampled while the program ran');
+  assert.ok(figyeles.legkesobb < 100, `a zero timeout came back after ${figyeles.legkesobb} ms`);
+  if (ido > 500) {
+    assert.ok(figyeles.tajekoztatasok.some((t) => t.startsWith('Working')), `no notice of work: ${figyeles.tajekoztatasok}`);
+  }
+  const { metrics } = await (await lap.createCDPSession()).send('Performance.getMetrics');
+  const halom = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
+  console.log(`# ${path.basename(ut)}, ${(fs.statSync(ut).size / 1048576).toFixed(0)} MiB: ${ido} ms, ` +
+    `${figyeles.mintak} samples, the latest timeout ${figyeles.legkesobb.toFixed(1)} ms, renderers' memory at most ` +
+    `${(legtobb / 1048576).toFixed(0)} MiB, the page's heap ${(halom / 1048576).toFixed(1)} MiB`);
+  return legtobb;
+}
+
+describe('long files', () => {
+  let oldal;
+  before(async () => {
+    oldal = await megnyitas(kornyezet);
+  });
+  after(() => bezaras(oldal));
+
+  test('50 MB of white space after the data set', () =>
+    hosszuFutas(oldal.lap, nagyFajl('ures-50.txt', `${' '.repeat(79)}\n`, 640000), ''));
+
+  test('5,000,000 lines of 1 2 3 4 after the data set', () =>
+    hosszuFutas(oldal.lap, nagyFajl('sorok.txt', '1 2 3 4\n', 5000000), figyelmeztetes(adatsorSorai + 1)));
+
+  test('1 GiB of white space, then a word', async () => {
+    const sorDb = 1 << 24;
+    const ut = nagyFajl('ures-1g.txt', `${' '.repeat(63)}\n`, sorDb, 'end\n');
+    try {
+      const memoria = await hosszuFutas(oldal.lap, ut, figyelmeztetes(adatsorSorai + sorDb + 1));
+      assert.ok(memoria < 300 * 1048576, `the renderers held ${memoria} bytes`);
+    } finally {
+      fs.rmSync(ut);
+    }
+  });
+});
+
+describe('odd inputs', () => {
+  let oldal;
+  before(async () => {
+    oldal = await megnyitas(kornyezet, {
+      elott: () => {
+        const Eredeti = window.Worker;
+        window.munkasDb = 0;
+        window.Worker = class extends Eredeti {
+          constructor(...args) {
+            super(...args);
+            window.munkasDb += 1;
+          }
+        };
+      },
+    });
+  });
+  after(() => bezaras(oldal));
+
+  const tajekoztatas = () => oldal.lap.$eval('#tajekoztatas', (e) => e.textContent);
+
+  test('typing over a long file drops its run for the typed text', async () => {
+    const { lap } = oldal;
+    const ut = nagyFajl('ures-300.txt', `${' '.repeat(79)}\n`, 4000000);
+    try {
+      const munkasok = await lap.evaluate(() => window.munkasDb);
+      await (await lap.$('#fajl')).uploadFile(ut);
+      await lap.waitForFunction(() => document.getElementById('tajekoztatas').textContent.startsWith('Working'));
+      await lap.focus('#bemenet');
+      await lap.keyboard.down('Control');
+      await lap.keyboard.press('KeyA');
+      await lap.keyboard.up('Control');
+      await szamitasra(lap, () => lap.keyboard.type(pelda('pelda').toString()));
+      await lap.waitForFunction((v) => document.getElementById('jelentes').textContent === v, {},
+        vart('pelda').toString());
+      assert.equal(await lap.$eval('#bemenet', (e) => e.readOnly), false);
+      assert.ok(await lap.evaluate(() => window.munkasDb) > munkasok, 'the long run was not stopped');
+      // Nothing of the long run comes after.
+      await new Promise((kesz) => setTimeout(kesz, 1000));
+      assert.deepEqual(await eredmeny(lap), { jelentes: vart('pelda').toString(), uzenet: '', allapot: '0' });
+    } finally {
+      fs.rmSync(ut);
+    }
+  });
+
+  test('the same file chosen again, changed, is read again', async () => {
+    const ut = path.join(mappa, 'ujra.txt');
+    fs.writeFileSync(ut, pelda('pelda'));
+    await fajlMegnyitasa(oldal.lap, ut);
+    bajtonkent((await eredmeny(oldal.lap)).jelentes, vart('pelda'), 'the first time');
+    fs.writeFileSync(ut, pelda('pelda2'));
+    await fajlMegnyitasa(oldal.lap, ut);
+    bajtonkent((await eredmeny(oldal.lap)).jelentes, vart('pelda2'), 'the second time');
+  });
+
+  // Dropped with the browser's own drag and drop, as a user drops them from a file manager.
+  const ejtes = (fajlok) => szamitasra(oldal.lap, async () => {
+    const adat = { items: [], files: fajlok, dragOperationsMask: 1 };
+    await oldal.lap.mouse.dragEnter({ x: 600, y: 300 }, adat);
+    await oldal.lap.mouse.dragOver({ x: 600, y: 300 }, adat);
+    await oldal.lap.mouse.drop({ x: 600, y: 300 }, adat);
+  });
+
+  const ures = async () => ({ ...(await eredmeny(oldal.lap)),
+    szoveg: await oldal.lap.$eval('#bemenet', (e) => e.value), forras: await oldal.lap.$eval('#forras', (e) => e.textContent) });
+
+  test('a folder dropped is told, and nothing of the input before stays', async () => {
+    await fajlMegnyitasa(oldal.lap, path.join(peldaMappa, 'pelda.txt'));
+    const konyvtar = path.join(mappa, 'egy mappa');
+    fs.mkdirSync(konyvtar, { recursive: true });
+    await ejtes([konyvtar]);
+    assert.equal(await tajekoztatas(), 'egy mappa is a folder; open a file.');
+    assert.deepEqual(await ures(), { jelentes: '', uzenet: '', allapot: '2', szoveg: '', forras: '' });
+    assert.equal(await oldal.lap.$eval('#abrak', (e) => e.hidden), true);
+  });
+
+  test('of three files dropped the first is opened, and the others are told of', async () => {
+    const utak = ['elso.txt', 'masodik.txt', 'harmadik.txt'].map((nev, k) => {
+      const ut = path.join(mappa, nev);
+      fs.writeFileSync(ut, pelda(k === 0 ? 'pelda2' : 'pelda'));
+      return ut;
+    });
+    await ejtes(utak);
+    bajtonkent((await eredmeny(oldal.lap)).jelentes, vart('pelda2'), '#jelentes');
+    assert.equal(await tajekoztatas(), 'Opened elso.txt, the first of 3 dropped; drop one at a time.');
+  });
+
+  // A file whose bytes the browser cannot read, as when it is gone from the disk: made in the page, and dropped.
+  test('a file that cannot be read is told with the browser\'s reason', async () => {
+    await fajlMegnyitasa(oldal.lap, path.join(peldaMappa, 'pelda.txt'));
+    await szamitasra(oldal.lap, () => oldal.lap.evaluate(() => {
+      const fajl = new File(['7 x\n'], 'eltunt.txt');
+      fajl.slice = () => {
+        throw new DOMException('The file could not be read.', 'NotReadableError');
+      };
+      const atadas = { files: [fajl], items: [], types: ['Files'] };
+      const e = new Event('drop', { bubbles: true, cancelable: true });
+      Object.defineProperty(e, 'dataTransfer', { value: atadas });
+      document.body.dispatchEvent(e);
+    }));
+    assert.equal(await tajekoztatas(), 'eltunt.txt cannot be read: The file could not be read.');
+    assert.deepEqual(await ures(), { jelentes: '', uzenet: '', allapot: '2', szoveg: '', forras: '' });
+  });
+});
