@@ -748,20 +748,28 @@
       ? `Opened ${fajl.name}, the first of ${fajlok.length} dropped; drop one at a time.` : '');
   }
 
-  function peldaValasztasa(id) {
-    const sablon = $(`pelda-${id}`);
-    elemek.peldak.value = id;
+  // The examples' templates, by the name the address gives each.
+  const peldak = new Map([...document.querySelectorAll('template.pelda')].map((t) => [t.dataset.azonosito, t]));
+
+  function peldaValasztasa(azonosito) {
+    const sablon = peldak.get(azonosito);
+    elemek.peldak.value = azonosito;
     szovegMutatasa(sablon.content.textContent, null);
     forrasJelzese(`The example ${sablon.dataset.nev}, as typed text, called - in messages.`);
-    history.replaceState(null, '', `#${id}`);
+    history.replaceState(null, '', `#${encodeURIComponent(azonosito)}`);
     const bajtok = kodolo.encode(elemek.bemenet.value);
     szamitas(new Blob([bajtok]), '-', bajtok, true);
   }
 
   // The example named after # in the address, or null.
   function cimbeliPelda() {
-    const id = location.hash.slice(1);
-    return id !== '' && $(`pelda-${id}`) instanceof HTMLTemplateElement ? id : null;
+    let azonosito;
+    try {
+      azonosito = decodeURIComponent(location.hash.slice(1));
+    } catch {
+      return null;
+    }
+    return peldak.has(azonosito) ? azonosito : null;
   }
 
   async function masolas() {
@@ -788,8 +796,8 @@
 
   // --- Wiring and start-up ---------------------------------------------------------------------------------------
 
-  for (const sablon of document.querySelectorAll('template.pelda')) {
-    elemek.peldak.append(new Option(sablon.dataset.nev, sablon.id.slice('pelda-'.length)));
+  for (const [azonosito, sablon] of peldak) {
+    elemek.peldak.append(new Option(sablon.dataset.nev, azonosito));
   }
 
   elemek.bemenet.addEventListener('input', bevitel);

@@ -141,6 +141,18 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
   return { lap, kerelmek };
 }
 
+// Run in the page before its scripts: counts the workers it starts in window.munkasDb.
+export const munkasokSzamlalasa = () => {
+  const Eredeti = window.Worker;
+  window.munkasDb = 0;
+  window.Worker = class extends Eredeti {
+    constructor(...args) {
+      super(...args);
+      window.munkasDb += 1;
+    }
+  };
+};
+
 // Closes the tab after checking that it asked for nothing outside its folder, and threw and logged no error.
 export async function bezaras({ lap, kerelmek }) {
   await lap.close();

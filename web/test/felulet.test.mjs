@@ -8,7 +8,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import {
   allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, oldalMappa,
-  peldaMappa, szamitasra,
+  munkasokSzamlalasa, peldaMappa, szamitasra,
 } from './bongeszo.mjs';
 
 const kimenet = process.env.FELADAT_KIMENET;
@@ -202,17 +202,6 @@ function masolat(valtozas) {
 const masolatban = (mappa, beallitas, teszt) =>
   lapon({ ...beallitas, gyoker: pathToFileURL(mappa + path.sep).href }, teszt)
     .finally(() => fs.rmSync(mappa, { recursive: true, force: true }));
-
-const munkasokSzamlalasa = () => {
-  const Eredeti = window.Worker;
-  window.munkasDb = 0;
-  window.Worker = class extends Eredeti {
-    constructor(...args) {
-      super(...args);
-      window.munkasDb += 1;
-    }
-  };
-};
 
 // The program's table of functions emptied before a run of an input named csapda.txt, so that the run traps, as a
 // fault in the program would.

@@ -7,7 +7,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  bajtonkent, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, peldaMappa, szamitasra,
+  bajtonkent, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, munkasokSzamlalasa, peldaMappa,
+  szamitasra,
 } from './bongeszo.mjs';
 
 const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`));
@@ -116,7 +117,9 @@ async function hosszuFutas(lap, ut, vartUzenet) {
   if (ido > 500) {
     assert.ok(figyeles.tajekoztatasok.some((t) => t.startsWith('Working')), `no notice of work: ${figyeles.tajekoztatasok}`);
   }
-  const { metrics } = await (await lap.createCDPSession()).send('Performance.getMetrics');
+  const cdp = await lap.createCDPSession();
+  await cdp.send('Performance.enable');
+  const { metrics } = await cdp.send('Performance.getMetrics');
   const halom = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
   console.log(`# ${path.basename(ut)}, ${(fs.statSync(ut).size / 1048576).toFixed(0)} MiB: ${ido} ms, ` +
     `${figyeles.mintak} samples, the latest timeout ${figyeles.legkesobb.toFixed(1)} ms, renderers' memory at most ` +
@@ -152,18 +155,7 @@ describe('long files', () => {
 describe('odd inputs', () => {
   let oldal;
   before(async () => {
-    oldal = await megnyitas(kornyezet, {
-      elott: () => {
-        const Eredeti = window.Worker;
-        window.munkasDb = 0;
-        window.Worker = class extends Eredeti {
-          constructor(...args) {
-            super(...args);
-            window.munkasDb += 1;
-          }
-        };
-      },
-    });
+    oldal = await megnyitas(kornyezet, { elott: munkasokSzamlalasa });
   });
   after(() => bezaras(oldal));
 

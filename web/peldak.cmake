@@ -1,0 +1,23 @@
+# The examples as HTML, written into the page, which cannot read a file from disk that the user did not choose.
+
+# Sets var to text with every character that could end an attribute's value or open markup written as a reference.
+function(feladat_html_szoveg var text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  string(REPLACE "\"" "&quot;" text "${text}")
+  string(REPLACE "'" "&#39;" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets var to a template element of the example file path: its text, with its file name and the name the page's
+# address gives it (the file name without its extension) as attributes, which hold any character as data.
+function(feladat_pelda var path)
+  get_filename_component(name "${path}" NAME)
+  get_filename_component(id "${path}" NAME_WE)
+  file(READ "${path}" text)
+  feladat_html_szoveg(text "${text}")
+  feladat_html_szoveg(name "${name}")
+  feladat_html_szoveg(id "${id}")
+  set(${var} "<template class=\"pelda\" data-azonosito=\"${id}\" data-nev=\"${name}\">${text}</template>\n" PARENT_SCOPE)
+endfunction()

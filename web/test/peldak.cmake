@@ -1,0 +1,15 @@
+# The examples' markup: an example whose name and text hold quotes, ampersands and angle brackets has each of them
+# written as a character reference, so that its attributes and text stay data.
+include(${CMAKE_CURRENT_LIST_DIR}/../peldak.cmake)
+
+set(dir ${CMAKE_CURRENT_BINARY_DIR}/peldak-teszt)
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+set(name "a\"b&c<d>'e")
+file(WRITE "${dir}/${name}.txt" "1 <b>&amp;</b> \"x\"\n")
+feladat_pelda(template "${dir}/${name}.txt")
+set(expected "<template class=\"pelda\" data-azonosito=\"a&quot;b&amp;c&lt;d&gt;&#39;e\" data-nev=\"a&quot;b&amp;c&lt;d&gt;&#39;e.txt\">1 &lt;b&gt;&amp;amp;&lt;/b&gt; &quot;x&quot;\n</template>\n")
+file(REMOVE_RECURSE ${dir})
+if(NOT template STREQUAL expected)
+  message(FATAL_ERROR "the example is written as\n${template}instead of\n${expected}")
+endif()
