@@ -54,9 +54,26 @@ async function megnyitas(bongeszo, url) {
   return festes.ido;
 }
 
+// In the page before its scripts: keeps how long the program's last run took in its worker, which it says with
+// its result.
+const futasIdeje = () => {
+  const Eredeti = window.Worker;
+  window.Worker = class extends Eredeti {
+    constructor(...args) {
+      super(...args);
+      this.addEventListener('message', ({ data }) => {
+        if (data.tipus === 'kesz') {
+          window.futasIdeje = data.eredmeny.ido;
+        }
+      });
+    }
+  };
+};
+
 // In the page: n edits of the text area, alternately to each of szovegek, with a frame between them. Each one's
-// main-thread work is its input handler and the later task that draws its pictures, which the page measures; its
-// time to the next frame runs from the input event to the first task after the frame that shows its report.
+// work on the page's thread is its input handler, the task that shows the program's answer and the later one that
+// draws its pictures, which the page measures; its time to the next frame runs from the input event to the first
+// task after the frame that shows its report.
 async function szerkesztesek(szovegek, n) {
   const bemenet = document.getElementById('bemenet');
   const kepkocka = () => new Promise((kesz) => requestAnimationFrame(() => {
@@ -80,13 +97,14 @@ async function szerkesztesek(szovegek, n) {
     const frame = await kepkocka();
     await kesz;
     const rajzolas = meres('feladat: drawing');
-    eredmenyek.push({ munka: kezelo + rajzolas.duration, kepkocka: Math.min(frame, rajzolas.startTime) - eleje,
-      program: meres('feladat: program').duration, jelentes: document.getElementById('jelentes').textContent });
+    eredmenyek.push({ munka: kezelo + meres('feladat: report').duration + rajzolas.duration,
+      kepkocka: Math.min(frame, rajzolas.startTime) - eleje, program: window.futasIdeje,
+      jelentes: document.getElementById('jelentes').textContent });
   }
   return eredmenyek;
 }
 
-// In the page: the time from the next Ctrl+V's key to the first task after the frame that follows its input.
+// In the page: the time from the next Ctrl+V's key to the first task after the frame that follows the result.
 const beillesztesMerese = () => {
   window.beillesztes = new Promise((kesz) => {
     let eleje = 0;
@@ -95,11 +113,44 @@ const beillesztesMerese = () => {
         eleje = e.timeStamp;
       }
     }, { capture: true });
-    document.addEventListener('input', () => requestAnimationFrame(() => {
-      const csatorna = new MessageChannel();
-      csatorna.port1.onmessage = () => kesz(performance.now() - eleje);
-      csatorna.port2.postMessage(null);
-    }), { capture: true, once: true });
+    new MutationObserver((_valtozasok, figyelo) => {
+      if (document.body.dataset.allapot !== undefined) {
+        figyelo.disconnect();
+        requestAnimationFrame(() => {
+          const csatorna = new MessageChannel();
+          csatorna.port1.onmessage = () => kesz(performance.now() - eleje);
+          csatorna.port2.postMessage(null);
+        });
+      }
+    }).observe(document.body, { attributes: true, attributeFilter: ['data-allapot'] });
+  });
+};
+
+// In the page: from the file chooser's change to the status, the longest task of the page's thread meanwhile, as
+// the browser tells tasks of 50 ms or more, and how late a zero timeout came back at the most.
+const fajlMerese = () => {
+  window.fajl = new Promise((kesz) => {
+    const meres = { eleje: 0, leghosszabb: 0, kesesek: 0 };
+    new PerformanceObserver((lista) => {
+      for (const e of lista.getEntries()) {
+        meres.leghosszabb = Math.max(meres.leghosszabb, e.duration);
+      }
+    }).observe({ type: 'longtask' });
+    const minta = () => {
+      const mikor = performance.now();
+      setTimeout(() => {
+        meres.kesesek = Math.max(meres.kesesek, performance.now() - mikor);
+        if (document.body.dataset.allapot === undefined) {
+          setTimeout(minta, 10);
+        } else {
+          kesz({ ...meres, ido: performance.now() - meres.eleje });
+        }
+      });
+    };
+    document.getElementById('fajl').addEventListener('change', () => {
+      meres.eleje = performance.now();
+      minta();
+    }, { capture: true, once: true });
   });
 };
 
@@ -121,6 +172,7 @@ try {
 
   const lap = await kornyezet.bongeszo.newPage();
   await lap.setViewport({ width: 1280, height: 1000 });
+  await lap.evaluateOnNewDocument(futasIdeje);
   await lap.goto(oldalUrl);
   await lap.waitForFunction(() => document.body.dataset.allapot === '0');
   // The second data set moves one sighting, which changes the picture but not the report's every line.
@@ -132,7 +184,7 @@ try {
   const munka = median(szerkesztes.map((e) => e.munka));
   const program = median(szerkesztes.map((e) => e.program));
   console.log(`an edit of teljes-100.txt, alternately to one of two data sets, median of ${szerkesztesDb}:`);
-  console.log(`  the page's work on its thread: ${ms(munka)}, of which the program's run ${ms(program)}`);
+  console.log(`  the page's work on its thread: ${ms(munka)}; the program's run, in its worker: ${ms(program)}`);
   console.log(`  from the input event to the next frame: ${ms(median(szerkesztes.map((e) => e.kepkocka)))}`);
 
   const nagy = (szo) => `${adat}${`${' '.repeat(79)}\n`.repeat(131072)}${szo}\n`;
@@ -147,10 +199,21 @@ try {
     await lap.keyboard.press('KeyV', { commands: ['paste'] });
     await lap.keyboard.up('Control');
     beillesztesek.push(await lap.evaluate(() => window.beillesztes));
-    await lap.waitForFunction(() => document.body.dataset.allapot === '0', { timeout: 60000 });
   }
-  console.log(`a paste of ${(nagyok[0].length / 1048576).toFixed(1)} MiB, from its key to the next frame, median of ` +
-    `${nagyDb}: ${ms(median(beillesztesek))}`);
+  console.log(`a paste of ${(nagyok[0].length / 1048576).toFixed(1)} MiB, from its key to the next frame after its ` +
+    `result, median of ${nagyDb}: ${ms(median(beillesztesek))}`);
+
+  const fajl = path.join(uresMappa, 'ures-50.txt');
+  fs.writeFileSync(fajl, `${adat}${`${' '.repeat(79)}\n`.repeat(655360)}`);
+  await lap.evaluate(fajlMerese);
+  await (await lap.$('#fajl')).uploadFile(fajl);
+  const megnyitas50 = await lap.evaluate(() => window.fajl);
+  if (await lap.$eval('#jelentes', (e) => e.textContent) !== vart) {
+    throw new Error('the 50 MB file did not give the report of teljes-100.txt');
+  }
+  console.log(`a file of 50 MiB opened: its result after ${ms(megnyitas50.ido)}; the longest task of the page's ` +
+    `thread meanwhile ${megnyitas50.leghosszabb > 0 ? ms(megnyitas50.leghosszabb) : 'under 50 ms'}, a zero timeout ` +
+    `at most ${ms(megnyitas50.kesesek)} late`);
   await lap.close();
 } finally {
   fs.rmSync(uresMappa, { recursive: true, force: true });

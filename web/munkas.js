@@ -4,8 +4,9 @@
 // feladat.js, whose own text the page starts a worker from.
 /* exported programKiszolgalo */
 
-// Loads the program with FeladatModul and returns { betoltes, futtatas }: the promise of its loading, and a run.
-// In a worker (munkasban) it also answers each message { sorszam, adat, nev } of the page, adat a Blob, with
+// Loads the program with FeladatModul and returns { betoltes, futtatas, memoriabol }: the promise of its loading, a
+// run, and the input of bytes in memory. In a worker (munkasban) it also answers each message { sorszam, adat, nev }
+// of the page, adat a Uint8Array or a Blob, such as a file, with
 // { tipus: 'halad', sorszam, olvasva } now and then while it runs, then { tipus: 'kesz', sorszam, eredmeny } or
 // { tipus: 'hiba', sorszam, uzenet }; and it says { tipus: 'betoltve' } or { tipus: 'betoltesHiba', uzenet } once.
 function programKiszolgalo(FeladatModul, munkasban) {
@@ -32,7 +33,8 @@ function programKiszolgalo(FeladatModul, munkasban) {
   const betoltes = new Promise((kesz) => kesz(FeladatModul(modul)));
 
   // Runs the program over forras, { masolas, halad }, which its messages call nev. Returns its status, the bytes of
-  // its standard output and standard error and its record, or { olvasasiHiba } when reading the input failed.
+  // its standard output and standard error, its record and how long it ran in ms, or { olvasasiHiba } when reading
+  // the input failed.
   function futtatas(forras, nev) {
     bemenet = { ...forras, olvasva: 0, hiba: null };
     const nevBajtok = kodolo.encode(`${nev}\0`);
@@ -42,7 +44,9 @@ function programKiszolgalo(FeladatModul, munkasban) {
     }
     try {
       modul.HEAPU8.set(nevBajtok, hely);
+      const kezdet = performance.now();
       const e = modul._futtatas(hely) >>> 2;
+      const ido = performance.now() - kezdet;
       if (bemenet.hiba !== null) {
         return { olvasasiHiba: bemenet.hiba.message || String(bemenet.hiba) };
       }
@@ -51,10 +55,19 @@ function programKiszolgalo(FeladatModul, munkasban) {
       const [allapot, ki, kiMeret, hiba, hibaMeret, futas, futasMeret] = modul.HEAPU32.subarray(e, e + 7);
       const bajtokKozul = (eleje, meret) => modul.HEAPU8.slice(eleje, eleje + meret);
       return { allapot, ki: bajtokKozul(ki, kiMeret), hiba: bajtokKozul(hiba, hibaMeret),
-        futas: JSON.parse(dekodolo.decode(bajtokKozul(futas, futasMeret))) };
+        futas: JSON.parse(dekodolo.decode(bajtokKozul(futas, futasMeret))), ido };
     } finally {
       modul._free(hely);
     }
+  }
+
+  // A masolas of forras over the bytes bajtok, which are in memory already.
+  function memoriabol(bajtok) {
+    return (memoria, hova, eltolas, meret) => {
+      const resz = bajtok.subarray(eltolas, eltolas + meret);
+      memoria.set(resz, hova);
+      return resz.length;
+    };
   }
 
   if (munkasban) {
@@ -75,10 +88,10 @@ function programKiszolgalo(FeladatModul, munkasban) {
           self.postMessage({ tipus: 'halad', sorszam, olvasva });
         }
       };
-      // Read as a binary string, not an ArrayBuffer: a worker that does not return to its event loop until the run
-      // ends frees none of the ArrayBuffers it was given before then, and a file of 1 GiB held 500 MB of them; strings
-      // are collected as it goes (the page's process grew by 22 MB).
-      const masolas = (memoria, hova, eltolas, meret) => {
+      const masolas = adat instanceof Uint8Array ? memoriabol(adat) : (memoria, hova, eltolas, meret) => {
+        // Read as a binary string, not an ArrayBuffer: a worker that does not return to its event loop until the
+        // run ends frees none of the ArrayBuffers it was given before then, and a file of 1 GiB held 500 MB of
+        // them; strings are collected as it goes (the page's process grew by 22 MB).
         const bajtok = olvaso.readAsBinaryString(adat.slice(eltolas, eltolas + meret));
         for (let i = 0; i < bajtok.length; ++i) {
           memoria[hova + i] = bajtok.charCodeAt(i);
@@ -94,5 +107,5 @@ function programKiszolgalo(FeladatModul, munkasban) {
     betoltes.then(() => self.postMessage({ tipus: 'betoltve' }),
       (hiba) => self.postMessage({ tipus: 'betoltesHiba', uzenet: String(hiba) }));
   }
-  return { betoltes, futtatas };
+  return { betoltes, futtatas, memoriabol };
 }

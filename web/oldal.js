@@ -120,7 +120,8 @@
     });
   }
 
-  // Hands the input adat, a Blob, which messages call nev, to the program; its answer goes to eredmenyErkezett.
+  // Hands the input adat, bytes or a Blob such as a file, which messages call nev, to the program; its answer goes
+  // to eredmenyErkezett.
   function programFuttatasa(feladat) {
     if (program.betoltesHiba !== null) {
       eredmenyErkezett(feladat.sorszam, { betoltesHiba: program.betoltesHiba });
@@ -182,9 +183,11 @@
       eredmenyErkezett(sorszam, { betoltesHiba: program.betoltesHiba });
       return;
     }
-    let bajtok;
+    let bajtok = adat;
     try {
-      bajtok = new Uint8Array(await adat.arrayBuffer());
+      if (!(adat instanceof Uint8Array)) {
+        bajtok = new Uint8Array(await adat.arrayBuffer());
+      }
     } catch (hiba) {
       eredmenyErkezett(sorszam, { olvasasiHiba: hiba.message });
       return;
@@ -194,12 +197,7 @@
     }
     let eredmeny;
     try {
-      const bajtokMasolasa = (memoria, hova, eltolas, meret) => {
-        const resz = bajtok.subarray(eltolas, eltolas + meret);
-        memoria.set(resz, hova);
-        return resz.length;
-      };
-      eredmeny = program.helyben.futtatas({ masolas: bajtokMasolasa, halad: () => {} }, nev);
+      eredmeny = program.helyben.futtatas({ masolas: program.helyben.memoriabol(bajtok), halad: () => {} }, nev);
     } catch (hiba) {
       eredmeny = { programHiba: String(hiba) };
       helybenInditas();
@@ -234,16 +232,21 @@
     return { svg, leiras: svgElem(svg, 'desc', { id: `${svg.id}-leiras` }), adatok: null };
   }
 
-  function ujAdatok(rajz) {
+  // A computation's data is drawn into a new group apart from the page, which then takes the last one's place, so
+  // that the page takes it in as one change.
+  function ujAdatok() {
     const g = document.createElementNS(SVG, 'g');
     g.setAttribute('class', 'adatok');
+    return g;
+  }
+
+  function adatokCsereje(rajz, g) {
     if (rajz.adatok === null) {
       rajz.svg.append(g);
     } else {
       rajz.adatok.replaceWith(g);
     }
     rajz.adatok = g;
-    return g;
   }
 
   // The legend's symbols and their words, each [x, y, draw, words].
@@ -370,7 +373,7 @@
   }
 
   function terkepRajzolasa(rajz, futas) {
-    const g = ujAdatok(rajz);
+    const g = ujAdatok();
     const skala = eszakSkala(futas);
     const kozeli = new Set(futas.nyariKozeli);
     const megfigyeles = (i) => futas.megfigyelesek[i];
@@ -391,6 +394,7 @@
 
     const helyen = (i) => `north ${megfigyeles(i).koordinata.No}, east ${megfigyeles(i).koordinata.Ea}`;
     const kozeliDb = futas.nyariKozeli.length;
+    adatokCsereje(rajz, g);
     rajz.leiras.textContent = [
       `${futas.N} sightings, north from ${skala.also} to ${skala.felso};`,
       `the centre at north ${futas.kozpont.No}, east ${futas.kozpont.Ea}.`,
@@ -409,10 +413,11 @@
   const xNapra = (nap) => napDoboz.bal + (nap - 1) * napDoboz.napSzel;
 
   function napokKerete() {
-    return keret(elemek.napok, 'Sightings per day of the year');
+    return { ...keret(elemek.napok, 'Sightings per day of the year'), evRajzolva: false };
   }
 
-  // The year's axis, with the summer shaded under the bars.
+  // The year's axis, with the summer shaded under the bars: the same for every run, so drawn with the first one's,
+  // into the frame.
   function evTengely(g, futas) {
     const { fent, lent, bal, napSzel } = napDoboz;
     svgElem(g, 'rect', { class: 'nyar', x: kerek(xNapra(futas.NyarEleje)),
@@ -428,9 +433,12 @@
   }
 
   function napokRajzolasa(rajz, futas) {
-    const g = ujAdatok(rajz);
+    const g = ujAdatok();
     const { fent, lent, bal, napSzel } = napDoboz;
-    evTengely(g, futas);
+    if (!rajz.evRajzolva) {
+      evTengely(rajz.svg, futas);
+      rajz.evRajzolva = true;
+    }
     const napiDb = futas.napok;
     const legtobb = Math.max(1, ...napiDb.slice(1));
     const magassag = lent - fent;
@@ -451,6 +459,7 @@
     }
     svgElem(g, 'text', { x: bal - 6, y: fent, 'text-anchor': 'end', 'dominant-baseline': 'middle' }, String(legtobb));
 
+    adatokCsereje(rajz, g);
     rajz.leiras.textContent = `Sightings per day of the year, at most ${legtobb} on one day; summer is days ` +
       `${futas.NyarEleje} to ${futas.NyarVege}. The ${futas.H}-day period with the most sightings starts on day ` +
       `${kezdet}.`;
@@ -473,8 +482,8 @@
     elemek.abrak.hidden = futas === null;
     elemek.nincsKep.hidden = futas !== null;
     if (futas === null) {
-      ujAdatok(terkep);
-      ujAdatok(napok);
+      adatokCsereje(terkep, ujAdatok());
+      adatokCsereje(napok, ujAdatok());
       elemek.madarak.replaceChildren();
       return;
     }
@@ -548,7 +557,7 @@
 
   function haladasJelzese(feladat, olvasva) {
     if (feladat.sorszam === allapot.szamitas.sorszam) {
-      tajekoztatas(olvasva > 0 ? `Working: ${megabajt(olvasva)} of ${megabajt(feladat.adat.size)} read.`
+      tajekoztatas(olvasva > 0 ? `Working: ${megabajt(olvasva)} of ${megabajt(feladat.adat.size ?? feladat.adat.length)} read.`
         : 'Working on it.');
     }
   }
@@ -605,7 +614,7 @@
     }
   }
 
-  // Computes the report of adat, a Blob, which its messages call nev, and shows it, with the page's note megjegyzes;
+  // Computes the report of adat, bytes or a Blob such as a file, which its messages call nev, and shows it, with the page's note megjegyzes;
   // the text area shows the bytes mutatott of it. With helyMutatasa, the place a message names is selected in the
   // text area. The status is taken away at the start and set at the end.
   function szamitas(adat, nev, mutatott, helyMutatasa, megjegyzes = '') {
@@ -664,8 +673,7 @@
     elemek.peldak.value = '';
     forrasJelzese('Typed text, called - in messages.');
     const bajtok = kodolo.encode(elemek.bemenet.value);
-    meres('feladat: input', () => szamitas(new Blob([bajtok]), '-', bajtok, egeszSzoveg.has(e.inputType),
-      megjegyzes));
+    meres('feladat: input', () => szamitas(bajtok, '-', bajtok, egeszSzoveg.has(e.inputType), megjegyzes));
   }
 
   // A paste too long to show is given to the program whole, and only its first part shown.
@@ -683,7 +691,7 @@
     elemek.peldak.value = '';
     szovegMutatasa(dekodolo.decode(mutatott), bajtok.length, mutatott.length);
     forrasJelzese('Pasted text, called - in messages.');
-    szamitas(new Blob([bajtok]), '-', mutatott, true);
+    szamitas(bajtok, '-', mutatott, true);
   }
 
   // A key typed over the part shown makes it typed text, and goes in.
@@ -758,7 +766,7 @@
     forrasJelzese(`The example ${sablon.dataset.nev}, as typed text, called - in messages.`);
     history.replaceState(null, '', `#${encodeURIComponent(azonosito)}`);
     const bajtok = kodolo.encode(elemek.bemenet.value);
-    szamitas(new Blob([bajtok]), '-', bajtok, true);
+    szamitas(bajtok, '-', bajtok, true);
   }
 
   // The example named after # in the address, or null.
