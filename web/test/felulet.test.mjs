@@ -5,8 +5,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, inditas, megnyitas, oldalMappa, peldaMappa,
-  szamitasra, szovegbeliHely,
+  allapotra, bajtonkent, beillesztes, betoltottFajlok, bezaras, eredmeny, esetMappa, fajlEjtese, inditas, megnyitas,
+  mentes, nemFut, oldalMappa, peldaMappa, szamitasra, szovegbeliHely, vagolapSzovege,
 } from './bongeszo.mjs';
 
 const kimenet = process.env.FELADAT_KIMENET;
@@ -30,9 +30,9 @@ async function lapon(beallitas, teszt) {
   }
 }
 
-test('loads only files of its folder, and the folder holds no other', () =>
-  lapon({}, async (lap, { kerelmek }) => {
-    const betoltott = new Set(kerelmek.bent.map((url) => decodeURI(new URL(url).pathname.split('/').pop())));
+test('loads only files of its folder, and the folder holds no other', { skip: nemFut('fajlKerelmek') ?? false }, () =>
+  lapon({}, async (lap, oldal) => {
+    const betoltott = new Set(betoltottFajlok(oldal).map((url) => decodeURI(new URL(url).pathname.split('/').pop())));
     assert.deepEqual([...betoltott].sort(), fs.readdirSync(oldalMappa).sort());
   }));
 
@@ -98,19 +98,14 @@ const ejtettek = [
     'feladat: <img src=x onerror=alert(1)>.txt:1:3: distance threshold is "x", expected a decimal integer\n'],
 ];
 
-test('a file dropped on the page is opened, and its messages name it', () =>
+test('a file dropped on the page is opened, and its messages name it', (t) =>
   lapon({}, async (lap) => {
     const mappa = path.join(kimenet, 'ejtett');
     fs.mkdirSync(mappa, { recursive: true });
     for (const [nev, uzenet] of ejtettek) {
       const ut = path.join(mappa, nev);
       fs.writeFileSync(ut, '7 x\n');
-      const adat = { items: [], files: [ut], dragOperationsMask: 1 };
-      await szamitasra(lap, async () => {
-        await lap.mouse.dragEnter({ x: 600, y: 300 }, adat);
-        await lap.mouse.dragOver({ x: 600, y: 300 }, adat);
-        await lap.mouse.drop({ x: 600, y: 300 }, adat);
-      });
+      await fajlEjtese(lap, ut, t);
       const mutatott = await eredmeny(lap);
       assert.equal(mutatott.uzenet, uzenet);
       assert.equal(mutatott.allapot, '1');
@@ -135,24 +130,16 @@ test('nothing typed becomes markup', () =>
       [0, false]);
   }));
 
-test('copies the report, and saves it as a file of the bytes the program wrote', () =>
+test('copies the report, and saves it as a file of the bytes the program wrote', (t) =>
   lapon({ hash: '#teljes-100' }, async (lap) => {
     await lap.click('#masolas');
     await lap.waitForFunction(() => document.getElementById('visszajelzes').textContent !== '');
     assert.equal(await lap.$eval('#visszajelzes', (e) => e.textContent), 'Copied.');
-    bajtonkent(await lap.evaluate(() => navigator.clipboard.readText()), vart('teljes-100'), 'the copied report');
+    bajtonkent(await vagolapSzovege(lap), vart('teljes-100'), 'the copied report');
 
-    const mappa = path.join(kimenet, 'mentes');
-    fs.rmSync(mappa, { recursive: true, force: true });
-    fs.mkdirSync(mappa);
-    const cdp = await lap.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappa, eventsEnabled: true });
-    const kesz = new Promise((teljesul) =>
-      cdp.on('Browser.downloadProgress', (e) => e.state === 'completed' && teljesul()));
-    await lap.click('#mentes');
-    await kesz;
-    assert.deepEqual(fs.readdirSync(mappa), ['report.txt']);
-    assert.ok(fs.readFileSync(path.join(mappa, 'report.txt')).equals(vart('teljes-100')), 'the saved report differs');
+    const { nevek, tartalom } = await mentes(kornyezet, lap, '#mentes', t);
+    assert.deepEqual(nevek, ['report.txt']);
+    assert.ok(tartalom.equals(vart('teljes-100')), 'the saved report differs');
   }));
 
 // A data set followed by 10 MB of white space, which the program reads through to the end, where a last word draws
@@ -194,7 +181,8 @@ function tablaUritese() {
   };
 }
 
-test('a trap in the program shows a message and status 2, and the next change loads it again', () =>
+test('a trap in the program shows a message and status 2, and the next change loads it again',
+  { skip: nemFut('elott') ?? false }, () =>
   lapon({ elott: tablaUritese }, async (lap) => {
     await lap.evaluate(() => window.tablaUritese());
     await beillesztes(lap, pelda('pelda'));
@@ -213,7 +201,8 @@ test('a loader that did not load shows a message and status 2', () =>
   lapon({ hianyzik: ['feladat.js'] }, async (lap) => {
     const mutatott = await eredmeny(lap);
     assert.equal(mutatott.allapot, '2');
-    assert.match(mutatott.uzenet, /^The program failed \(ReferenceError: FeladatModul is not defined\)/);
+    // Each engine words the error its own way: "FeladatModul is not defined", "Can't find variable: FeladatModul".
+    assert.match(mutatott.uzenet, /^The program failed \(ReferenceError: .*FeladatModul\b.*\); it is loaded again/);
     await beillesztes(lap, pelda('pelda'));
     await allapotra(lap);
     assert.equal((await eredmeny(lap)).allapot, '2');
