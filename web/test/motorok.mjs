@@ -80,7 +80,8 @@ function firefox(profil, letoltesek) {
 // is ready.
 async function virtualisKijelzo() {
   const xvfb = spawn(program('FELADAT_XVFB', 'Xvfb'),
-    ['-displayfd', '3', '-screen', '0', '1600x4000x24', '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    ['-displayfd', '3', '-screen', '0', '1600x4000x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
   let hibaKimenet = '';
   xvfb.stderr.on('data', (d) => { hibaKimenet += d; });
   const szam = await new Promise((kesz, hiba) => {
@@ -164,7 +165,8 @@ export class WebDriverLap {
       },
       press: (nev) => kuldes((sor) => sor.keyDown(billentyu(nev)).keyUp(billentyu(nev))),
       // A line end is the Enter key, as puppeteer types it.
-      type: (szoveg) => kuldes((sor) => sor.sendKeys(...szoveg.split('\n').flatMap((s, i) => (i ? [Key.ENTER, s] : [s])))),
+      type: (szoveg) => kuldes((sor) =>
+        sor.sendKeys(...szoveg.split('\n').flatMap((darab, i) => (i > 0 ? [Key.ENTER, darab] : [darab])))),
     };
   }
 
