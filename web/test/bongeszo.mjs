@@ -100,6 +100,7 @@ export async function inditas() {
           await bongeszo.close();
         } finally {
           szerver?.close();
+          szerver?.closeAllConnections();
           fs.rmSync(profil, { recursive: true, force: true });
         }
       },
@@ -112,8 +113,18 @@ export async function inditas() {
   }
 }
 
-export const allapotra = (lap) =>
-  lap.waitForFunction(() => document.body.dataset.allapot !== undefined, { timeout: 20000 });
+// The errors each puppeteer tab threw, and who waits to hear of the next.
+const hibaFigyelok = new WeakMap();
+
+// Waits for the page's status, or for an error the page throws first, which no status would follow.
+export function allapotra(lap) {
+  const varas = lap.waitForFunction(() => document.body.dataset.allapot !== undefined, { timeout: 20000 });
+  const figyelo = hibaFigyelok.get(lap);
+  if (figyelo === undefined) {
+    return varas;
+  }
+  return Promise.race([varas, new Promise((_, hiba) => figyelo.varok.add(hiba))]).finally(() => figyelo.varok.clear());
+}
 
 // A copy of the page's folder without the files named in hianyzik, opened from disk or from a server of its own,
 // for an engine whose driver cannot make a request fail: there they are missing indeed.
@@ -128,6 +139,7 @@ async function hianyosMasolat(kornyezet, hianyzik) {
     szerver,
     eltakaritas() {
       szerver?.close();
+      szerver?.closeAllConnections();
       fs.rmSync(mappa, { recursive: true, force: true });
     },
   };
@@ -154,7 +166,12 @@ async function kerelmekFigyelese(lap, gyoker, kerelmek, hianyzik) {
       kerelem.abort();
     }
   });
-  lap.on('pageerror', (hiba) => kerelmek.hibak.push(hiba.message));
+  const figyelo = { varok: new Set() };
+  hibaFigyelok.set(lap, figyelo);
+  lap.on('pageerror', (hiba) => {
+    kerelmek.hibak.push(hiba.message);
+    figyelo.varok.forEach((elutasitas) => elutasitas(new Error(`the page threw: ${hiba.message}`)));
+  });
   // An error in the console, such as a policy that blocked something, except that of a file made to fail.
   lap.on('console', (uzenet) => {
     const hely = uzenet.location().url ?? '';
@@ -194,21 +211,28 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
   if (szerver) {
     szerver.naplo.length = 0;
   }
-  if (motor === 'webkit') {
-    oldal.lap = new WebDriverLap(kornyezet.bongeszo.vezeto);
-    await oldal.lap.setViewport({ width: 1280, height: 1000 });
-    await kornyezet.bongeszo.vezeto.get(`${gyoker}index.html${hash}`);
-    await oldal.lap.evaluate(oldalbeliFigyeles);
-  } else {
-    oldal.lap = await kornyezet.bongeszo.newPage();
-    await oldal.lap.setViewport({ width: 1280, height: 1000 });
-    await kerelmekFigyelese(oldal.lap, gyoker, kerelmek, motor === 'chromium' ? hianyzik : []);
-    if (elott !== null) {
-      await oldal.lap.evaluateOnNewDocument(elott);
+  try {
+    if (motor === 'webkit') {
+      oldal.lap = new WebDriverLap(kornyezet.bongeszo.vezeto);
+      await oldal.lap.setViewport({ width: 1280, height: 1000 });
+      await kornyezet.bongeszo.vezeto.get(`${gyoker}index.html${hash}`);
+      await oldal.lap.evaluate(oldalbeliFigyeles);
+    } else {
+      oldal.lap = await kornyezet.bongeszo.newPage();
+      await oldal.lap.setViewport({ width: 1280, height: 1000 });
+      await kerelmekFigyelese(oldal.lap, gyoker, kerelmek, motor === 'chromium' ? hianyzik : []);
+      if (elott !== null) {
+        await oldal.lap.evaluateOnNewDocument(elott);
+      }
+      await oldal.lap.goto(`${gyoker}index.html${hash}`);
     }
-    await oldal.lap.goto(`${gyoker}index.html${hash}`);
+    await allapotra(oldal.lap);
+  } catch (hiba) {
+    // A page that did not come up leaves nothing open behind it: not its tab, nor its copy's server.
+    await oldal.lap?.close().catch(() => {});
+    oldal.eltakaritas();
+    throw hiba;
   }
-  await allapotra(oldal.lap);
   return oldal;
 }
 
