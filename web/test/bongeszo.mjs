@@ -361,6 +361,9 @@ export async function fajlMegnyitasa(lap, ut) {
   await szamitasra(lap, () => (motor === 'webkit' ? valaszto.sendKeys(ut) : valaszto.uploadFile(ut)));
 }
 
+// The tests that were told how a file is dropped in this engine.
+const szoltEjtesrol = new WeakSet();
+
 // Drops the file at ut on the page at x, y. Only Chromium's driver drags a file from disk; in the others the page
 // gets the drop a browser would give it, the file's bytes under its name, from a script, and the test says so.
 export async function fajlEjtese(lap, ut, t, { x = 600, y = 300 } = {}) {
@@ -373,7 +376,10 @@ export async function fajlEjtese(lap, ut, t, { x = 600, y = 300 } = {}) {
     });
     return;
   }
-  t.diagnostic(`${motor}: its driver drags no file from disk, so the drop events come from a script, with the file`);
+  if (!szoltEjtesrol.has(t)) {
+    szoltEjtesrol.add(t);
+    t.diagnostic(`${motor}: its driver drags no file from disk, so the drop events come from a script, with the file`);
+  }
   await szamitasra(lap, () => lap.evaluate((bajtok, nev, px, py) => {
     const atvitel = new DataTransfer();
     atvitel.items.add(new File([new Uint8Array(bajtok)], nev));

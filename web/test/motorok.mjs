@@ -24,7 +24,8 @@ export const hianyok = {
     elott: 'WebDriver classic runs no script in a page before the page\'s own',
     fajlKerelmek: 'WebDriver classic sees no request, and WebKit times none of a file:// page\'s files, so the files '
       + 'it loads from disk are not seen (they are, opened over http, in the server\'s log)',
-    naplo: 'WebDriver classic has no console log, so an error the page logs is not seen',
+    naplo: 'WebDriver classic has no console log and runs nothing before the page\'s own scripts, so an error the '
+      + 'page logs, or throws while it loads, is not seen (one it throws later is)',
   },
 }[motor];
 
