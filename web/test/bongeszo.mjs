@@ -11,7 +11,6 @@ import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { WebDriverLap, bongeszoInditasa, hianyok, motor } from './motorok.mjs';
 
-export { motor };
 
 const kornyezet = (nev) => {
   const ertek = process.env[nev];
@@ -63,15 +62,6 @@ export function nemFut(lepes) {
   return hianyok[lepes] ?? null;
 }
 
-// Says once in the test's output what an engine cannot check.
-const mondottak = new Set();
-function tudnivalo(szoveg) {
-  if (!mondottak.has(szoveg)) {
-    mondottak.add(szoveg);
-    console.log(`# ${motor}: ${szoveg}`);
-  }
-}
-
 // Starts the engine in a profile of its own, and the server when the page is opened from one. gyoker is the
 // address of the page's folder, ending in "/"; a file that the page saves goes to letoltesek.
 export async function inditas() {
@@ -87,8 +77,9 @@ export async function inditas() {
       szerver = await kiszolgalo(oldalMappa);
       gyoker = cimE(szerver);
     }
+    // Said in the test's output, since it holds for every test of the file.
     if (nemFut('naplo')) {
-      tudnivalo(nemFut('naplo'));
+      console.log(`# ${motor}: ${nemFut('naplo')}`);
     }
     return {
       bongeszo,
@@ -128,7 +119,7 @@ export function allapotra(lap) {
 
 // A copy of the page's folder without the files named in hianyzik, opened from disk or from a server of its own,
 // for an engine whose driver cannot make a request fail: there they are missing indeed.
-async function hianyosMasolat(kornyezet, hianyzik) {
+async function hianyosMasolat(hianyzik) {
   const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-hianyos-'));
   for (const fajl of fs.readdirSync(oldalMappa).filter((f) => !hianyzik.includes(f))) {
     fs.copyFileSync(path.join(oldalMappa, fajl), path.join(mappa, fajl));
@@ -203,7 +194,7 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
     throw new Error(nemFut('elott'));
   }
   // Chromium's driver fails a request; Firefox's sees none for a file:// address, and WebKit's none at all.
-  const masolat = hianyzik.length > 0 && motor !== 'chromium' ? await hianyosMasolat(kornyezet, hianyzik) : null;
+  const masolat = hianyzik.length > 0 && motor !== 'chromium' ? await hianyosMasolat(hianyzik) : null;
   const gyoker = masolat?.gyoker ?? kornyezet.gyoker;
   const szerver = masolat ? masolat.szerver : kornyezet.szerver;
   const kerelmek = { bent: [], kint: [], hibak: [], naplo: [] };
