@@ -166,12 +166,29 @@
       munkas.terminate();
       munkasInditasa();
     }
-    eredmenyErkezett(uzenet.sorszam, uzenet.tipus === 'kesz' ? uzenet.eredmeny : { programHiba: uzenet.uzenet });
+    if (uzenet.tipus === 'kesz' && uzenet.eredmeny.olvasasiHiba !== undefined && kesz.feladat.adat instanceof Blob) {
+      bajtokkalUjra(kesz.feladat);
+    } else {
+      eredmenyErkezett(uzenet.sorszam, uzenet.tipus === 'kesz' ? uzenet.eredmeny : { programHiba: uzenet.uzenet });
+    }
     const varo = program.varo;
     program.varo = null;
     if (varo !== null) {
       programFuttatasa(varo);
     }
+  }
+
+  // A browser may let a worker made from a blob read no file from disk, as WebKit does for a page opened from there:
+  // the page then reads the file itself, whole, and hands the worker its bytes.
+  async function bajtokkalUjra(feladat) {
+    let bajtok;
+    try {
+      bajtok = new Uint8Array(await feladat.adat.arrayBuffer());
+    } catch (hiba) {
+      eredmenyErkezett(feladat.sorszam, { olvasasiHiba: hiba.message });
+      return;
+    }
+    programFuttatasa({ ...feladat, adat: bajtok });
   }
 
   // On the page's thread the whole input is read first, since a page may only read a file while it waits.

@@ -1,6 +1,7 @@
-// What the browser tests and the speed script share: Debian's Chromium started headless as a user's browser runs,
-// the page opened from disk or from a static server on this machine with every request it makes checked, input
-// given to it as a user gives it, and the expected results of the end-to-end cases.
+// What the browser tests and the speed script share: the engine of FELADAT_MOTOR (motorok.mjs) started as a user's
+// browser runs, the page opened from disk or from a static server on this machine with the requests it makes
+// checked, input given to it as a user gives it, and the expected results of the end-to-end cases. Where an engine's
+// driver cannot take a step as a user does, the closest one it can is taken and the test says so.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -8,7 +9,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { WebDriverLap, bongeszoInditasa, hianyok, motor } from './motorok.mjs';
+
 
 const kornyezetiValtozo = (nev) => {
   const ertek = process.env[nev];
@@ -24,28 +26,13 @@ export const esetMappa = path.join(forrasMappa, 'tests', 'cases');
 export const peldaMappa = path.join(forrasMappa, 'examples');
 export const megnyitasModja = process.env.FELADAT_MEGNYITAS ?? 'file';
 
-// Chromium as FELADAT_CHROMIUM names it, or the first of Debian's and the usual names on the PATH.
-function chromium() {
-  if (process.env.FELADAT_CHROMIUM) {
-    return process.env.FELADAT_CHROMIUM;
-  }
-  for (const nev of ['chromium', 'chromium-browser', 'google-chrome']) {
-    for (const mappa of (process.env.PATH ?? '').split(path.delimiter).filter(Boolean)) {
-      const ut = path.join(mappa, nev);
-      if (fs.existsSync(ut)) {
-        return ut;
-      }
-    }
-  }
-  throw new Error('no Chromium on the PATH: install Debian\'s chromium, or set FELADAT_CHROMIUM');
-}
-
 const tipusok = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
 
 // A static server of the page's folder on the loopback address, as any static host serves it: a file by its path,
-// nothing outside the folder.
+// nothing outside the folder. Each address asked for is kept in its naplo.
 function kiszolgalo(mappa) {
   const szerver = http.createServer((keres, valasz) => {
+    szerver.naplo.push(keres.url);
     const ut = decodeURIComponent(new URL(keres.url, 'http://localhost').pathname);
     const fajl = path.join(mappa, ut === '/' ? 'index.html' : ut);
     if (!fajl.startsWith(mappa + path.sep)) {
@@ -61,52 +48,98 @@ function kiszolgalo(mappa) {
       valasz.end(tartalom);
     });
   });
+  szerver.naplo = [];
   return new Promise((kesz) => szerver.listen(0, '127.0.0.1', () => kesz(szerver)));
 }
 
-// Starts Chromium with only the flags that keep a headless browser off the network, in a profile of its own, and
-// the server when the page is opened from one. gyoker is the address of the page's folder, ending in "/".
+const cimE = (szerver) => `http://127.0.0.1:${szerver.address().port}/`;
+
+// Why the engine cannot take a step (one of the keys of motorok.mjs's hianyok), or null when it can.
+export function nemFut(lepes) {
+  if (lepes === 'fajlKerelmek' && megnyitasModja !== 'file') {
+    return null;
+  }
+  return hianyok[lepes] ?? null;
+}
+
+// Starts the engine in a profile of its own, and the server when the page is opened from one. gyoker is the
+// address of the page's folder, ending in "/"; a file that the page saves goes to letoltesek.
 export async function inditas() {
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-chromium-'));
-  const kapcsolok = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync', `--user-data-dir=${profil}`];
-  // Chromium will not start as root without it.
-  if (process.getuid?.() === 0) {
-    kapcsolok.push('--no-sandbox');
-  }
-  const bongeszo = await puppeteer.launch({ executablePath: chromium(), ignoreDefaultArgs: true, args: kapcsolok,
-    pipe: true });
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), `feladat-${motor}-`));
+  const letoltesek = path.join(profil, 'letoltesek');
+  fs.mkdirSync(letoltesek);
+  let bongeszo = null;
   let szerver = null;
-  let gyoker = pathToFileURL(oldalMappa + path.sep).href;
-  if (megnyitasModja === 'http') {
-    szerver = await kiszolgalo(oldalMappa);
-    gyoker = `http://127.0.0.1:${szerver.address().port}/`;
+  try {
+    bongeszo = await bongeszoInditasa(path.join(profil, 'profil'), letoltesek);
+    let gyoker = pathToFileURL(oldalMappa + path.sep).href;
+    if (megnyitasModja === 'http') {
+      szerver = await kiszolgalo(oldalMappa);
+      gyoker = cimE(szerver);
+    }
+    // Said in the test's output, since it holds for every test of the file.
+    if (nemFut('naplo')) {
+      console.log(`# ${motor}: ${nemFut('naplo')}`);
+    }
+    return {
+      bongeszo,
+      gyoker,
+      szerver,
+      letoltesek,
+      async leallitas() {
+        try {
+          await bongeszo.close();
+        } finally {
+          szerver?.close();
+          szerver?.closeAllConnections();
+          fs.rmSync(profil, { recursive: true, force: true });
+        }
+      },
+    };
+  } catch (hiba) {
+    await bongeszo?.close();
+    szerver?.close();
+    fs.rmSync(profil, { recursive: true, force: true });
+    throw hiba;
   }
-  // The tests copy and paste as a user does, through the clipboard.
-  const cdp = await bongeszo.target().createCDPSession();
-  await cdp.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+}
+
+// The errors each puppeteer tab threw, and who waits to hear of the next.
+const hibaFigyelok = new WeakMap();
+
+// Waits for the page's status, ido ms at the most, or for an error the page throws first, which no status would
+// follow.
+export function allapotra(lap, ido = 20000) {
+  const varas = lap.waitForFunction(() => document.body.dataset.allapot !== undefined, { timeout: ido });
+  const figyelo = hibaFigyelok.get(lap);
+  if (figyelo === undefined) {
+    return varas;
+  }
+  return Promise.race([varas, new Promise((_, hiba) => figyelo.varok.add(hiba))]).finally(() => figyelo.varok.clear());
+}
+
+// A copy of the page's folder without the files named in hianyzik, opened from disk or from a server of its own,
+// for an engine whose driver cannot make a request fail: there they are missing indeed.
+async function hianyosMasolat(hianyzik) {
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-hianyos-'));
+  for (const fajl of fs.readdirSync(oldalMappa).filter((f) => !hianyzik.includes(f))) {
+    fs.copyFileSync(path.join(oldalMappa, fajl), path.join(mappa, fajl));
+  }
+  const szerver = megnyitasModja === 'http' ? await kiszolgalo(mappa) : null;
   return {
-    bongeszo,
-    gyoker,
-    async leallitas() {
-      await bongeszo.close();
+    gyoker: szerver ? cimE(szerver) : pathToFileURL(mappa + path.sep).href,
+    szerver,
+    eltakaritas() {
       szerver?.close();
-      fs.rmSync(profil, { recursive: true, force: true });
+      szerver?.closeAllConnections();
+      fs.rmSync(mappa, { recursive: true, force: true });
     },
   };
 }
 
-export const allapotra = (lap, ido = 20000) =>
-  lap.waitForFunction(() => document.body.dataset.allapot !== undefined, { timeout: ido });
-
-// Opens the page in a new tab, with elott run in the page before its scripts, and waits for its first computation.
-// Every request is intercepted: one outside the page's folder is refused and kept in kint, the others in bent. The
-// files named in hianyzik fail to load, as if they were missing.
-// The page opened is the one at gyoker, the folder of the page built unless another is given.
-export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik = [], gyoker = kornyezet.gyoker } = {}) {
-  const lap = await kornyezet.bongeszo.newPage();
-  await lap.setViewport({ width: 1280, height: 1000 });
-  const kerelmek = { bent: [], kint: [], hibak: [], naplo: [] };
+// Each request that puppeteer sees is intercepted: one outside the page's folder is refused and kept in kint, the
+// others in bent. The files named in hianyzik fail to load, as if they were missing.
+async function kerelmekFigyelese(lap, gyoker, kerelmek, hianyzik) {
   await lap.setRequestInterception(true);
   lap.on('request', (kerelem) => {
     const url = kerelem.url();
@@ -125,7 +158,12 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
       kerelem.abort();
     }
   });
-  lap.on('pageerror', (hiba) => kerelmek.hibak.push(hiba.message));
+  const figyelo = { varok: new Set() };
+  hibaFigyelok.set(lap, figyelo);
+  lap.on('pageerror', (hiba) => {
+    kerelmek.hibak.push(hiba.message);
+    figyelo.varok.forEach((elutasitas) => elutasitas(new Error(`the page threw: ${hiba.message}`)));
+  });
   // An error in the console, such as a policy that blocked something, except that of a file made to fail.
   lap.on('console', (uzenet) => {
     const hely = uzenet.location().url ?? '';
@@ -133,12 +171,73 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
       kerelmek.naplo.push(uzenet.text().slice(0, 200));
     }
   });
-  if (elott !== null) {
-    await lap.evaluateOnNewDocument(elott);
+}
+
+// In WebKit, what the page did is read from the page itself once it has loaded: the errors it throws from then on,
+// what its policy blocked, and what it loaded, which WebKit times for a page from a server.
+function oldalbeliFigyeles() {
+  window.feladatHibak = [];
+  window.addEventListener('error', (e) => window.feladatHibak.push(String(e.message)));
+  window.addEventListener('unhandledrejection', (e) => window.feladatHibak.push(String(e.reason)));
+  document.addEventListener('securitypolicyviolation', (e) => window.feladatHibak.push(`blocked ${e.blockedURI}`));
+}
+const oldalbeliKerelmek = () => ({
+  betoltott: performance.getEntries().filter((e) => e.entryType === 'navigation' || e.entryType === 'resource')
+    .map((e) => e.name),
+  hibak: window.feladatHibak ?? ['the page was left before it was checked'],
+});
+
+// Opens the page in a new tab, with elott run in the page before its scripts, and waits for its first computation.
+// The requests it makes are kept: those of its folder in bent, any other in kint. The files named in hianyzik fail
+// to load, as if they were missing. The page is the one built, or the one in the folder at the address masik.
+export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik = [], masik = null } = {}) {
+  if (elott !== null && nemFut('elott')) {
+    throw new Error(nemFut('elott'));
   }
-  await lap.goto(`${gyoker}index.html${hash}`);
-  await allapotra(lap);
-  return { lap, kerelmek };
+  // Chromium's driver fails a request; Firefox's sees none for a file:// address, and WebKit's none at all.
+  const masolat = hianyzik.length > 0 && motor !== 'chromium' ? await hianyosMasolat(hianyzik) : null;
+  const gyoker = masolat?.gyoker ?? masik ?? kornyezet.gyoker;
+  const szerver = masolat ? masolat.szerver : kornyezet.szerver;
+  const kerelmek = { bent: [], kint: [], hibak: [], naplo: [] };
+  const oldal = { lap: null, kerelmek, gyoker, szerver, eltakaritas: () => masolat?.eltakaritas() };
+  if (szerver) {
+    szerver.naplo.length = 0;
+  }
+  try {
+    if (motor === 'webkit') {
+      oldal.lap = new WebDriverLap(kornyezet.bongeszo.vezeto);
+      await oldal.lap.setViewport({ width: 1280, height: 1000 });
+      await kornyezet.bongeszo.vezeto.get(`${gyoker}index.html${hash}`);
+      await oldal.lap.evaluate(oldalbeliFigyeles);
+    } else {
+      oldal.lap = await kornyezet.bongeszo.newPage();
+      await oldal.lap.setViewport({ width: 1280, height: 1000 });
+      await kerelmekFigyelese(oldal.lap, gyoker, kerelmek, motor === 'chromium' ? hianyzik : []);
+      if (elott !== null) {
+        await oldal.lap.evaluateOnNewDocument(elott);
+      }
+      await oldal.lap.goto(`${gyoker}index.html${hash}`);
+    }
+    await allapotra(oldal.lap);
+  } catch (hiba) {
+    // A page that did not come up leaves nothing open behind it: not its tab, nor its copy's server.
+    await oldal.lap?.close().catch(() => {});
+    oldal.eltakaritas();
+    throw hiba;
+  }
+  return oldal;
+}
+
+// The addresses of the page's folder that it asked for, as far as the engine lets them be seen: puppeteer's for
+// Chromium, and for Firefox over http; the server's log for WebKit over http.
+export function betoltottFajlok({ kerelmek, gyoker, szerver }) {
+  if (motor === 'chromium' || (motor === 'firefox' && megnyitasModja === 'http')) {
+    return kerelmek.bent;
+  }
+  if (megnyitasModja === 'http') {
+    return szerver.naplo.map((ut) => new URL(ut, gyoker).href);
+  }
+  throw new Error(nemFut('fajlKerelmek'));
 }
 
 // Run in the page before its scripts: counts the workers it starts in window.munkasDb.
@@ -154,8 +253,17 @@ export const munkasokSzamlalasa = () => {
 };
 
 // Closes the tab after checking that it asked for nothing outside its folder, and threw and logged no error.
-export async function bezaras({ lap, kerelmek }) {
-  await lap.close();
+export async function bezaras({ lap, kerelmek, gyoker, eltakaritas }) {
+  try {
+    if (motor === 'webkit') {
+      const { betoltott, hibak } = await lap.evaluate(oldalbeliKerelmek);
+      kerelmek.kint.push(...betoltott.filter((url) => !url.startsWith(gyoker) && !/^(data|blob):/.test(url)));
+      kerelmek.hibak.push(...hibak);
+    }
+    await lap.close();
+  } finally {
+    eltakaritas();
+  }
   assert.deepEqual(kerelmek.kint, [], 'the page asked for something outside its folder');
   assert.deepEqual(kerelmek.hibak, [], 'the page threw');
   assert.deepEqual(kerelmek.naplo, [], 'the page logged an error');
@@ -189,29 +297,150 @@ export async function szamitasra(lap, valtozas, ido) {
   await allapotra(lap, ido);
 }
 
+// Puts szoveg on the clipboard. WebKit lets a page write there only while it handles a user's action, so there the
+// page writes it on a click of the pointer on its heading, which does nothing else.
+async function vagolapra(lap, szoveg) {
+  if (motor !== 'webkit') {
+    await lap.evaluate((s) => navigator.clipboard.writeText(s), szoveg);
+    return;
+  }
+  await lap.evaluate((s) => {
+    document.querySelector('h1').addEventListener('click', () => {
+      window.feladatVagolap = navigator.clipboard.writeText(s).then(() => 'written', (hiba) => String(hiba));
+    }, { once: true });
+  }, szoveg);
+  await lap.click('h1');
+  assert.equal(await lap.evaluate(() => window.feladatVagolap), 'written', 'the clipboard was not written');
+}
+
+// Chromium's key presses name the editing command that the key runs, which a headless Chromium has no menu for.
+const parancs = (nev) => (motor === 'chromium' ? { commands: [nev] } : {});
+
 // Pastes szoveg over the whole text area through the clipboard, as a user does with Ctrl+A and Ctrl+V. An empty
 // text is the text area emptied with Backspace instead, since pasting nothing changes nothing.
 export async function beillesztes(lap, szoveg) {
+  if (szoveg !== '') {
+    await vagolapra(lap, szoveg);
+  }
   await lap.focus('#bemenet');
   await lap.keyboard.down('Control');
-  await lap.keyboard.press('KeyA', { commands: ['selectAll'] });
+  await lap.keyboard.press('KeyA', parancs('selectAll'));
   await lap.keyboard.up('Control');
   if (szoveg === '') {
     await szamitasra(lap, () => lap.keyboard.press('Backspace'));
     return;
   }
-  await lap.evaluate((s) => navigator.clipboard.writeText(s), szoveg);
   await szamitasra(lap, async () => {
     await lap.keyboard.down('Control');
-    await lap.keyboard.press('KeyV', { commands: ['paste'] });
+    await lap.keyboard.press('KeyV', parancs('paste'));
     await lap.keyboard.up('Control');
   });
 }
 
-// Opens the file at ut with the page's "Open file" control.
+// What the clipboard holds. WebKit lets no page read it unasked, and Firefox asks the user first, so there it is
+// pasted, as a user would see what they copied, into a text area of the test's own, which is then taken away.
+export async function vagolapSzovege(lap) {
+  if (motor === 'chromium') {
+    return lap.evaluate(() => navigator.clipboard.readText());
+  }
+  await lap.evaluate(() => {
+    const mezo = document.body.appendChild(document.createElement('textarea'));
+    mezo.id = 'feladat-vagolap';
+  });
+  await lap.focus('#feladat-vagolap');
+  await lap.keyboard.down('Control');
+  await lap.keyboard.press('KeyV');
+  await lap.keyboard.up('Control');
+  return lap.evaluate(() => {
+    const mezo = document.getElementById('feladat-vagolap');
+    mezo.remove();
+    return mezo.value;
+  });
+}
+
+// Opens the file at ut with the page's "Open file" control: in WebDriver, by sending its path to the control as
+// keys.
 export async function fajlMegnyitasa(lap, ut) {
   const valaszto = await lap.$('#fajl');
-  await szamitasra(lap, () => valaszto.uploadFile(ut));
+  await szamitasra(lap, () => (motor === 'webkit' ? valaszto.sendKeys(ut) : valaszto.uploadFile(ut)));
+}
+
+// The tests that were told how a file is dropped in this engine.
+const szoltEjtesrol = new WeakSet();
+
+// Drops the file at ut on the page at x, y. Only Chromium's driver drags a file from disk; in the others the page
+// gets the drop a browser would give it, the file's bytes under its name, from a script, and the test says so.
+export async function fajlEjtese(lap, ut, t, { x = 600, y = 300 } = {}) {
+  if (motor === 'chromium') {
+    const adat = { items: [], files: [ut], dragOperationsMask: 1 };
+    await szamitasra(lap, async () => {
+      await lap.mouse.dragEnter({ x, y }, adat);
+      await lap.mouse.dragOver({ x, y }, adat);
+      await lap.mouse.drop({ x, y }, adat);
+    });
+    return;
+  }
+  if (!szoltEjtesrol.has(t)) {
+    szoltEjtesrol.add(t);
+    t.diagnostic(`${motor}: its driver drags no file from disk, so the drop events come from a script, with the file`);
+  }
+  await szamitasra(lap, () => lap.evaluate((bajtok, nev, px, py) => {
+    const atvitel = new DataTransfer();
+    atvitel.items.add(new File([new Uint8Array(bajtok)], nev));
+    const cel = document.elementFromPoint(px, py) ?? document.body;
+    for (const tipus of ['dragenter', 'dragover', 'drop']) {
+      cel.dispatchEvent(new DragEvent(tipus, { bubbles: true, cancelable: true, dataTransfer: atvitel,
+        clientX: px, clientY: py }));
+    }
+  }, [...fs.readFileSync(ut)], path.basename(ut), x, y));
+}
+
+// Clicks the element gomb, which saves a file, and gives the names of the files saved and the bytes of the first.
+// Chromium's saves go where its driver says, Firefox's where its profile does; WebKit's driver has no say in a
+// download, so there the file the page hands the browser, its name and its bytes, is taken as it goes, and the test
+// says so.
+export async function mentes(kornyezet, lap, gomb, t) {
+  if (motor === 'webkit') {
+    t.diagnostic('webkit: WebDriver classic has no say in downloads, so the file is taken as the page hands it over');
+    // The page's policy lets no script fetch the blob's address, so the blob is taken as its address is made.
+    await lap.evaluate(() => {
+      const eredeti = URL.createObjectURL;
+      const kattintas = HTMLAnchorElement.prototype.click;
+      let blob = null;
+      URL.createObjectURL = (b) => {
+        blob = b;
+        return eredeti.call(URL, b);
+      };
+      HTMLAnchorElement.prototype.click = function mentesNelkul() {
+        URL.createObjectURL = eredeti;
+        HTMLAnchorElement.prototype.click = kattintas;
+        window.feladatMentes = blob.arrayBuffer().then((b) => ({ nev: this.download, bajtok: [...new Uint8Array(b)] }));
+      };
+    });
+    await lap.click(gomb);
+    const { nev, bajtok } = await lap.evaluate(() => window.feladatMentes);
+    return { nevek: [nev], tartalom: Buffer.from(bajtok) };
+  }
+  const mappa = kornyezet.letoltesek;
+  for (const fajl of fs.readdirSync(mappa)) {
+    fs.rmSync(path.join(mappa, fajl), { recursive: true, force: true });
+  }
+  if (motor === 'chromium') {
+    const cdp = await lap.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappa, eventsEnabled: true });
+    const kesz = new Promise((teljesul) =>
+      cdp.on('Browser.downloadProgress', (e) => e.state === 'completed' && teljesul()));
+    await lap.click(gomb);
+    await kesz;
+  } else {
+    await lap.click(gomb);
+    // Firefox writes a download under a name of its own and renames it when it is whole.
+    for (let i = 0; i < 200 && !fs.readdirSync(mappa).some((f) => !f.endsWith('.part')); ++i) {
+      await new Promise((tovabb) => setTimeout(tovabb, 50));
+    }
+  }
+  const nevek = fs.readdirSync(mappa);
+  return { nevek, tartalom: nevek.length > 0 ? fs.readFileSync(path.join(mappa, nevek[0])) : Buffer.alloc(0) };
 }
 
 // What the page shows: the report and the messages as text, and the status.

@@ -7,8 +7,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import {
-  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, oldalMappa,
-  munkasokSzamlalasa, peldaMappa, szamitasra,
+  bajtonkent, beillesztes, betoltottFajlok, bezaras, eredmeny, esetMappa, fajlEjtese, fajlMegnyitasa,
+  inditas, megnyitas, mentes, munkasokSzamlalasa, nemFut, oldalMappa, peldaMappa, szamitasra, vagolapSzovege,
 } from './bongeszo.mjs';
 
 const kimenet = process.env.FELADAT_KIMENET;
@@ -32,9 +32,9 @@ async function lapon(beallitas, teszt) {
   }
 }
 
-test('loads only files of its folder, and the folder holds no other', () =>
-  lapon({}, async (_lap, { kerelmek }) => {
-    const betoltott = new Set(kerelmek.bent.map((url) => decodeURI(new URL(url).pathname.split('/').pop())));
+test('loads only files of its folder, and the folder holds no other', { skip: nemFut('fajlKerelmek') ?? false }, () =>
+  lapon({}, async (_lap, oldal) => {
+    const betoltott = new Set(betoltottFajlok(oldal).map((url) => decodeURI(new URL(url).pathname.split('/').pop())));
     assert.deepEqual([...betoltott].sort(), fs.readdirSync(oldalMappa).sort());
   }));
 
@@ -100,19 +100,14 @@ const ejtettek = [
     'feladat: <img src=x onerror=alert(1)>.txt:1:3: distance threshold is "x", expected a decimal integer\n'],
 ];
 
-test('a file dropped on the page is opened, and its messages name it', () =>
+test('a file dropped on the page is opened, and its messages name it', (t) =>
   lapon({}, async (lap) => {
     const mappa = path.join(kimenet, 'ejtett');
     fs.mkdirSync(mappa, { recursive: true });
     for (const [nev, uzenet] of ejtettek) {
       const ut = path.join(mappa, nev);
       fs.writeFileSync(ut, '7 x\n');
-      const adat = { items: [], files: [ut], dragOperationsMask: 1 };
-      await szamitasra(lap, async () => {
-        await lap.mouse.dragEnter({ x: 600, y: 300 }, adat);
-        await lap.mouse.dragOver({ x: 600, y: 300 }, adat);
-        await lap.mouse.drop({ x: 600, y: 300 }, adat);
-      });
+      await fajlEjtese(lap, ut, t);
       const mutatott = await eredmeny(lap);
       assert.equal(mutatott.uzenet, uzenet);
       assert.equal(mutatott.allapot, '1');
@@ -137,24 +132,16 @@ test('nothing typed becomes markup', () =>
       [0, false]);
   }));
 
-test('copies the report, and saves it as a file of the bytes the program wrote', () =>
+test('copies the report, and saves it as a file of the bytes the program wrote', (t) =>
   lapon({ hash: '#teljes-100' }, async (lap) => {
     await lap.click('#masolas');
     await lap.waitForFunction(() => document.getElementById('visszajelzes').textContent !== '');
     assert.equal(await lap.$eval('#visszajelzes', (e) => e.textContent), 'Copied.');
-    bajtonkent(await lap.evaluate(() => navigator.clipboard.readText()), vart('teljes-100'), 'the copied report');
+    bajtonkent(await vagolapSzovege(lap), vart('teljes-100'), 'the copied report');
 
-    const mappa = path.join(kimenet, 'mentes');
-    fs.rmSync(mappa, { recursive: true, force: true });
-    fs.mkdirSync(mappa);
-    const cdp = await lap.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappa, eventsEnabled: true });
-    const kesz = new Promise((teljesul) =>
-      cdp.on('Browser.downloadProgress', (e) => e.state === 'completed' && teljesul()));
-    await lap.click('#mentes');
-    await kesz;
-    assert.deepEqual(fs.readdirSync(mappa), ['report.txt']);
-    assert.ok(fs.readFileSync(path.join(mappa, 'report.txt')).equals(vart('teljes-100')), 'the saved report differs');
+    const { nevek, tartalom } = await mentes(kornyezet, lap, '#mentes', t);
+    assert.deepEqual(nevek, ['report.txt']);
+    assert.ok(tartalom.equals(vart('teljes-100')), 'the saved report differs');
   }));
 
 // A data set followed by 10 MB of white space, which the program reads through to the end, where a last word draws
@@ -200,7 +187,7 @@ function masolat(valtozas) {
 
 // Runs teszt on the copy of the page in mappa, opened from disk, and removes the copy.
 const masolatban = (mappa, beallitas, teszt) =>
-  lapon({ ...beallitas, gyoker: pathToFileURL(mappa + path.sep).href }, teszt)
+  lapon({ ...beallitas, masik: pathToFileURL(mappa + path.sep).href }, teszt)
     .finally(() => fs.rmSync(mappa, { recursive: true, force: true }));
 
 // The program's table of functions emptied before a run of an input named csapda.txt, so that the run traps, as a
@@ -212,7 +199,8 @@ const csapda = (program) => program.replace('const e = modul._futtatas(hely) >>>
 }
 const e = modul._futtatas(hely) >>> 2;`);
 
-test('a trap in the program is told, and the next change runs in a fresh program', () =>
+test('a trap in the program is told, and the next change runs in a fresh program', { skip: nemFut('elott') ?? false },
+  () =>
   masolatban(masolat(csapda), { elott: munkasokSzamlalasa }, async (lap) => {
     const ut = path.join(kimenet, 'csapda.txt');
     fs.writeFileSync(ut, pelda('pelda'));
@@ -237,20 +225,26 @@ test('a loader that did not load is told, with what to do', () =>
     assert.equal((await eredmeny(lap)).allapot, '2');
   }));
 
-// The WebAssembly's first bytes, its magic number, made another's; once the file is whole again, a reload works.
-test('a WebAssembly that does not compile is told, and a reload after the file is mended works', () => {
+// The WebAssembly's first bytes, its magic number, made another's; once the file is whole again, the page opened
+// again works.
+test('a WebAssembly that does not compile is told, and the page opened again once the file is mended works', (t) => {
+  if (nemFut('ujraNyitas')) {
+    t.diagnostic(`${nemFut('ujraNyitas')}: the page is not opened again`);
+  }
   const mappa = masolat((program) => program.replace('base64,AGFzbQ', 'base64,AAAAAA'));
-  return masolatban(mappa, {}, async (lap) => {
+  const masik = pathToFileURL(mappa + path.sep).href;
+  return lapon({ masik }, async (lap) => {
     assert.deepEqual(await eredmeny(lap), { jelentes: '', uzenet: '', allapot: '2' });
     assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent), betoltesiHiba);
     fs.copyFileSync(path.join(oldalMappa, 'feladat.js'), path.join(mappa, 'feladat.js'));
-    await lap.reload();
-    await allapotra(lap);
-    bajtonkent((await eredmeny(lap)).jelentes, vart(await lap.$eval('#peldak', (e) => e.value)), '#jelentes');
-  });
+  }).then(() => (nemFut('ujraNyitas') ? fs.rmSync(mappa, { recursive: true, force: true }) : masolatban(mappa, {},
+    async (lap) => {
+      bajtonkent((await eredmeny(lap)).jelentes, vart(await lap.$eval('#peldak', (e) => e.value)), '#jelentes');
+    })));
 });
 
-test('without JavaScript the page says that it needs it, and that the program does not', async () => {
+test('without JavaScript the page says that it needs it, and that the program does not',
+  { skip: nemFut('szkriptNelkul') ?? false }, async () => {
   const lap = await kornyezet.bongeszo.newPage();
   try {
     await lap.setJavaScriptEnabled(false);

@@ -1,0 +1,245 @@
+// The three browser engines that the tests open the page in, each as its users have it: Debian's Chromium and
+// Firefox ESR headless, driven by puppeteer-core (over CDP and over WebDriver BiDi), and WebKitGTK's MiniBrowser on
+// a virtual display of its own, driven by selenium-webdriver over W3C WebDriver through WebKitWebDriver. For WebKit
+// a tab is a small object with the part of puppeteer's page that the tests use, so that a test reads the same in
+// every engine; what WebDriver classic cannot do at all, each engine's entry in hianyok says, and why.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { Builder, By, Key } from 'selenium-webdriver';
+import remote from 'selenium-webdriver/remote/index.js';
+
+export const motor = process.env.FELADAT_MOTOR ?? 'chromium';
+
+// The steps that an engine's driver cannot take, each with the reason the tests give when they leave it out.
+export const hianyok = {
+  chromium: {},
+  firefox: {
+    fajlKerelmek: 'WebDriver BiDi sees no request for a file:// address, so neither the files the page loads from '
+      + 'disk nor their failing can be watched (both are, opened over http)',
+    szkriptNelkul: 'this Firefox\'s WebDriver BiDi cannot turn a page\'s JavaScript off',
+  },
+  webkit: {
+    elott: 'WebDriver classic runs no script in a page before the page\'s own',
+    fajlKerelmek: 'WebDriver classic sees no request, and WebKit times none of a file:// page\'s files, so the files '
+      + 'it loads from disk are not seen (they are, opened over http, in the server\'s log)',
+    naplo: 'WebDriver classic has no console log and runs nothing before the page\'s own scripts, so an error the '
+      + 'page logs, or throws while it loads, is not seen (one it throws later is)',
+    szkriptNelkul: 'WebDriver classic cannot turn a page\'s JavaScript off',
+    ujraNyitas: 'WebKit opens the page again with the files it holds in its memory already, the broken one among them, '
+      + 'and WebDriver classic cannot empty that cache',
+  },
+}[motor];
+
+const elso = (...utak) => utak.find((ut) => ut && fs.existsSync(ut));
+const aPathon = (nev) => (process.env.PATH ?? '').split(path.delimiter).filter(Boolean).map((m) => path.join(m, nev));
+
+// The browser as FELADAT_CHROMIUM, FELADAT_FIREFOX or FELADAT_WEBKITDRIVER names it, or Debian's.
+function program(kornyezetbeli, ...nevek) {
+  const ut = elso(process.env[kornyezetbeli], ...nevek.flatMap((n) => (n.startsWith('/') ? [n] : aPathon(n))));
+  if (!ut) {
+    throw new Error(`no ${nevek[0]} found: install Debian's package, or set ${kornyezetbeli}`);
+  }
+  return ut;
+}
+
+// Chromium with only the flags that keep a headless browser off the network, in a profile of its own.
+async function chromium(profil) {
+  const kapcsolok = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', `--user-data-dir=${profil}`];
+  // Chromium will not start as root without it.
+  if (process.getuid?.() === 0) {
+    kapcsolok.push('--no-sandbox');
+  }
+  const bongeszo = await puppeteer.launch({
+    executablePath: program('FELADAT_CHROMIUM', 'chromium', 'chromium-browser', 'google-chrome'),
+    ignoreDefaultArgs: true, args: kapcsolok, pipe: true,
+  });
+  // The tests copy and paste as a user does, through the clipboard, which Chromium lets a page use once granted.
+  const cdp = await bongeszo.target().createCDPSession();
+  await cdp.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+  return bongeszo;
+}
+
+// Firefox ESR headless with puppeteer's profile, which turns off its updates, telemetry and first-run pages, less
+// the one setting of it that would change what a page from disk may do: puppeteer lets every file:// document reach
+// every other, where Firefox makes each its own origin. A saved file goes to letoltesek without a question, as the
+// download settings of Firefox's preferences let a user choose.
+function firefox(profil, letoltesek) {
+  return puppeteer.launch({
+    browser: 'firefox', executablePath: program('FELADAT_FIREFOX', 'firefox-esr', 'firefox'), headless: true,
+    userDataDir: profil,
+    extraPrefsFirefox: {
+      'security.fileuri.strict_origin_policy': true,
+      'browser.download.folderList': 2,
+      'browser.download.dir': letoltesek,
+      'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false,
+    },
+  });
+}
+
+// A virtual display of its own, so that tests in parallel do not share one; its number is what Xvfb writes when it
+// is ready.
+async function virtualisKijelzo() {
+  const xvfb = spawn(program('FELADAT_XVFB', 'Xvfb'),
+    ['-displayfd', '3', '-screen', '0', '1600x4000x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+  let hibaKimenet = '';
+  xvfb.stderr.on('data', (d) => { hibaKimenet += d; });
+  const szam = await new Promise((kesz, hiba) => {
+    let olvasott = '';
+    xvfb.stdio[3].on('data', (d) => {
+      olvasott += d;
+      if (olvasott.includes('\n')) {
+        kesz(olvasott.trim());
+      }
+    });
+    xvfb.once('exit', (kod) => hiba(new Error(`Xvfb ended with ${kod}: ${hibaKimenet}`)));
+  });
+  return { kijelzo: `:${szam}`, leallitas: () => xvfb.kill() };
+}
+
+// MiniBrowser, WebKitGTK's own browser, through WebKitWebDriver on the loopback address.
+async function webkit() {
+  const x = await virtualisKijelzo();
+  const szolgaltatas = new remote.DriverService.Builder(program('FELADAT_WEBKITDRIVER', 'WebKitWebDriver'))
+    .setHostname('127.0.0.1').addArguments('--host=127.0.0.1')
+    .setEnvironment({ ...process.env, DISPLAY: x.kijelzo }).build();
+  try {
+    const cim = await szolgaltatas.start(20000);
+    const miniBrowser = program('FELADAT_MINIBROWSER', ...['4.1', '4.0', '6.0'].map((v) =>
+      `/usr/lib/${os.arch() === 'arm64' ? 'aarch64' : 'x86_64'}-linux-gnu/webkit2gtk-${v}/MiniBrowser`));
+    const vezeto = await new Builder().usingServer(cim).withCapabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+    }).build();
+    return {
+      vezeto,
+      async close() {
+        try {
+          await vezeto.quit();
+        } finally {
+          await szolgaltatas.kill();
+          x.leallitas();
+        }
+      },
+    };
+  } catch (hiba) {
+    await szolgaltatas.kill();
+    x.leallitas();
+    throw hiba;
+  }
+}
+
+// Starts the engine: the browser itself, puppeteer's or WebDriver's; letoltesek is where a saved file goes.
+export function bongeszoInditasa(profil, letoltesek) {
+  return { chromium: () => chromium(profil), firefox: () => firefox(profil, letoltesek), webkit }[motor]();
+}
+
+// --- A WebKit tab with the part of puppeteer's page that the tests use ------------------------------------------
+
+// puppeteer's names of the keys that the tests press.
+const billentyuk = { Control: Key.CONTROL, Shift: Key.SHIFT, Backspace: Key.BACK_SPACE, ArrowRight: Key.ARROW_RIGHT,
+  ArrowLeft: Key.ARROW_LEFT, Enter: Key.ENTER };
+const billentyu = (nev) => billentyuk[nev] ?? (/^Key[A-Z]$/.test(nev) ? nev.slice(3).toLowerCase() : nev);
+
+// A function of the test run in the page with its arguments; its value, a promise's too, comes back.
+const hivas = (fv) => `return (${fv}).apply(null, arguments);`;
+
+export class WebDriverLap {
+  constructor(vezeto) {
+    this.vezeto = vezeto;
+    // The modifier keys held down: each key pressed, and each text typed, is sent with them down.
+    const lenyomva = [];
+    const kuldes = async (lepes) => {
+      const sor = this.vezeto.actions();
+      lenyomva.forEach((k) => sor.keyDown(k));
+      lepes(sor);
+      [...lenyomva].reverse().forEach((k) => sor.keyUp(k));
+      await sor.perform();
+    };
+    this.keyboard = {
+      down: async (nev) => {
+        lenyomva.push(billentyu(nev));
+      },
+      up: async (nev) => {
+        lenyomva.splice(lenyomva.indexOf(billentyu(nev)), 1);
+      },
+      press: (nev) => kuldes((sor) => sor.keyDown(billentyu(nev)).keyUp(billentyu(nev))),
+      // A line end is the Enter key, as puppeteer types it.
+      type: (szoveg) => kuldes((sor) =>
+        sor.sendKeys(...szoveg.split('\n').flatMap((darab, i) => (i > 0 ? [Key.ENTER, darab] : [darab])))),
+    };
+  }
+
+  evaluate(fv, ...ertekek) {
+    return this.vezeto.executeScript(typeof fv === 'function' ? hivas(fv) : `return (${fv});`, ...ertekek);
+  }
+
+  $eval(valaszto, fv, ...ertekek) {
+    return this.vezeto.executeScript(
+      `const e = document.querySelector(arguments[0]);
+       if (e === null) throw new Error('no element matches ' + arguments[0]);
+       return (${fv}).apply(null, [e, ...[...arguments].slice(1)]);`, valaszto, ...ertekek);
+  }
+
+  $(valaszto) {
+    return this.vezeto.findElement(By.css(valaszto));
+  }
+
+  focus(valaszto) {
+    return this.$eval(valaszto, (e) => e.focus());
+  }
+
+  // A click of the pointer at the element, as a user's.
+  async click(valaszto) {
+    await (await this.$(valaszto)).click();
+  }
+
+  // As puppeteer chooses an option: the value set, then the events a user's choice fires.
+  select(valaszto, ertek) {
+    return this.$eval(valaszto, (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event('input', { bubbles: true }));
+      e.dispatchEvent(new Event('change', { bubbles: true }));
+    }, ertek);
+  }
+
+  async waitForFunction(fv, { timeout = 30000 } = {}) {
+    await this.vezeto.wait(async () => Boolean(await this.evaluate(fv)), timeout);
+  }
+
+  // The inner size of the window, set by its outer size, which holds MiniBrowser's own bars too.
+  async setViewport({ width, height }) {
+    const ablak = this.vezeto.manage().window();
+    for (let i = 0; i < 3; ++i) {
+      const [belso, kulso] = await Promise.all([this.evaluate(() => [innerWidth, innerHeight]), ablak.getRect()]);
+      if (belso[0] === width && belso[1] === height) {
+        return;
+      }
+      await ablak.setRect({ width: kulso.width + width - belso[0], height: kulso.height + height - belso[1] });
+    }
+  }
+
+  // WebDriver's screenshot is of the view, so for the whole page the window is made as tall as the page first.
+  async screenshot({ path: ut, fullPage = false }) {
+    let regi = null;
+    if (fullPage) {
+      regi = await this.evaluate(() => [innerWidth, innerHeight]);
+      await this.setViewport({ width: regi[0],
+        height: await this.evaluate(() => document.documentElement.scrollHeight) });
+    }
+    fs.writeFileSync(ut, Buffer.from(await this.vezeto.takeScreenshot(), 'base64'));
+    if (regi !== null) {
+      await this.setViewport({ width: regi[0], height: regi[1] });
+    }
+  }
+
+  // The one window stays, empty, for the next page.
+  async close() {
+    await this.vezeto.get('about:blank');
+  }
+}
