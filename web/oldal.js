@@ -73,6 +73,8 @@
 
   function helybenInditas() {
     program.munkas = null;
+    // Where the program runs, for the page's tests: here, or in a worker.
+    document.body.dataset.program = 'oldal';
     try {
       program.helyben = feladatProgramja(false);
     } catch (hiba) {
@@ -96,6 +98,7 @@
       return;
     }
     program.munkas = munkas;
+    document.body.dataset.program = 'munkas';
     let valaszolt = false;
     munkas.addEventListener('message', ({ data }) => {
       if (!valaszolt) {
@@ -453,7 +456,9 @@
     const g = ujAdatok();
     const { fent, lent, bal, napSzel } = napDoboz;
     if (!rajz.evRajzolva) {
-      evTengely(rajz.svg, futas);
+      const tengely = document.createElementNS(SVG, 'g');
+      evTengely(tengely, futas);
+      rajz.svg.insertBefore(tengely, rajz.adatok);
       rajz.evRajzolva = true;
     }
     const napiDb = futas.napok;

@@ -8,8 +8,10 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import {
   bajtonkent, beillesztes, betoltottFajlok, bezaras, eredmeny, esetMappa, fajlEjtese, fajlMegnyitasa,
-  inditas, megnyitas, mentes, munkasokSzamlalasa, nemFut, oldalMappa, peldaMappa, szamitasra, vagolapSzovege,
+  inditas, megnyitas, megnyitasModja, mentes, munkasokSzamlalasa, nemFut, oldalMappa, peldaMappa, szamitasra,
+  vagolapSzovege,
 } from './bongeszo.mjs';
+import { motor } from './motorok.mjs';
 
 const kimenet = process.env.FELADAT_KIMENET;
 const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`), 'utf8');
@@ -172,6 +174,32 @@ test('a paste of 10 MB', () =>
     assert.equal(await lap.$eval('#bemenet', (e) => e.readOnly), false);
     await beillesztes(lap, pelda('pelda'));
     bajtonkent((await eredmeny(lap)).jelentes, vart('pelda'), '#jelentes after it');
+  }));
+
+test('the program runs in a worker', (t) =>
+  lapon({}, async (lap) => {
+    const hol = await lap.evaluate(() => document.body.dataset.program);
+    t.diagnostic(`${motor}, opened ${megnyitasModja === 'http' ? 'from a server' : 'from disk'}: the program runs ` +
+      `${hol === 'munkas' ? 'in a worker' : 'on the page\'s thread'}`);
+    assert.equal(hol, 'munkas');
+  }));
+
+// A browser that starts no worker from the page: the page runs the program on its own thread, typed text and files
+// alike, and says nothing of it.
+test('where no worker starts, the program runs on the page\'s thread', { skip: nemFut('elott') ?? false }, () =>
+  lapon({ elott: () => {
+    window.Worker = class {
+      constructor() {
+        throw new DOMException('The page may start no worker.', 'SecurityError');
+      }
+    };
+  } }, async (lap) => {
+    assert.equal(await lap.evaluate(() => document.body.dataset.program), 'oldal');
+    await beillesztes(lap, pelda('pelda2'));
+    bajtonkent((await eredmeny(lap)).jelentes, vart('pelda2'), '#jelentes typed');
+    await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
+    bajtonkent((await eredmeny(lap)).jelentes, vart('pelda'), '#jelentes of a file');
+    assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');
   }));
 
 // A copy of the page, with change applied to the text of its feladat.js, in a folder of its own.
