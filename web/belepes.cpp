@@ -15,7 +15,9 @@ extern "C" int bemenetOlvasasa(char* hova, int meret);
 
 namespace {
 
-// The input as the page hands it over. Its blocks are large, since each costs the page a read of the file.
+// The input as the page hands it over. Its blocks are large, since each costs the page a read of the file. Its buffer
+// is filled before any byte of it is read, so it is not cleared.
+// cppcheck-suppress noConstructor
 class OldalBemenetT : public std::streambuf {
 public:
   // Forgets what is left of the last input's block.
