@@ -70,6 +70,28 @@ function programKiszolgalo(FeladatModul, munkasban) {
     };
   }
 
+  // A masolas of forras over the file adat, read with olvaso, a FileReaderSync, a block at a time. A worker returns
+  // to its event loop only when the run has ended, and the engines free the blocks they gave before that in
+  // different ways: over a file of 1 GiB, Chromium's page process grew by 470 MB with ArrayBuffers and by 22 MB with
+  // binary strings, Firefox's by 60 MB with ArrayBuffers and by 500 MB with binary strings. So Chromium, which alone
+  // tells the user agent's brands, is given strings.
+  function fajlbol(olvaso, adat) {
+    if (navigator.userAgentData !== undefined) {
+      return (memoria, hova, eltolas, meret) => {
+        const bajtok = olvaso.readAsBinaryString(adat.slice(eltolas, eltolas + meret));
+        for (let i = 0; i < bajtok.length; ++i) {
+          memoria[hova + i] = bajtok.charCodeAt(i);
+        }
+        return bajtok.length;
+      };
+    }
+    return (memoria, hova, eltolas, meret) => {
+      const bajtok = new Uint8Array(olvaso.readAsArrayBuffer(adat.slice(eltolas, eltolas + meret)));
+      memoria.set(bajtok, hova);
+      return bajtok.length;
+    };
+  }
+
   if (munkasban) {
     const olvaso = new FileReaderSync();
     // How often a long run says how far it has read.
@@ -88,16 +110,7 @@ function programKiszolgalo(FeladatModul, munkasban) {
           self.postMessage({ tipus: 'halad', sorszam, olvasva });
         }
       };
-      const masolas = adat instanceof Uint8Array ? memoriabol(adat) : (memoria, hova, eltolas, meret) => {
-        // Read as a binary string, not an ArrayBuffer: a worker that does not return to its event loop until the
-        // run ends frees none of the ArrayBuffers it was given before then, and a file of 1 GiB held 500 MB of
-        // them; strings are collected as it goes (the page's process grew by 22 MB).
-        const bajtok = olvaso.readAsBinaryString(adat.slice(eltolas, eltolas + meret));
-        for (let i = 0; i < bajtok.length; ++i) {
-          memoria[hova + i] = bajtok.charCodeAt(i);
-        }
-        return bajtok.length;
-      };
+      const masolas = adat instanceof Uint8Array ? memoriabol(adat) : fajlbol(olvaso, adat);
       try {
         self.postMessage({ tipus: 'kesz', sorszam, eredmeny: futtatas({ masolas, halad }, nev) });
       } catch (hiba) {

@@ -140,7 +140,8 @@
         return;
       }
       program.fut = { sorszam: feladat.sorszam, indult: performance.now(), feladat };
-      program.munkas.postMessage(feladat);
+      // Bytes the page read for the worker alone go to it, not a copy of them.
+      program.munkas.postMessage(feladat, feladat.atadhato ? [feladat.adat.buffer] : []);
       setTimeout(() => program.fut?.sorszam === feladat.sorszam && haladasJelzese(feladat, 0), pillanat);
     }
   }
@@ -182,7 +183,7 @@
   }
 
   // A browser may let a worker made from a blob read no file from disk, as WebKit does for a page opened from there:
-  // the page then reads the file itself, whole, and hands the worker its bytes.
+  // the page then reads the file itself, whole, and hands the worker its bytes, which the page keeps no copy of.
   async function bajtokkalUjra(feladat) {
     let bajtok;
     try {
@@ -191,7 +192,7 @@
       eredmenyErkezett(feladat.sorszam, { olvasasiHiba: hiba.message });
       return;
     }
-    programFuttatasa({ ...feladat, adat: bajtok });
+    programFuttatasa({ ...feladat, adat: bajtok, atadhato: true });
   }
 
   // On the page's thread the whole input is read first, since a page may only read a file while it waits.

@@ -361,8 +361,13 @@ export async function vagolapSzovege(lap) {
 // Opens the file at ut with the page's "Open file" control: in WebDriver, by sending its path to the control as
 // keys.
 export async function fajlMegnyitasa(lap, ut) {
+  await szamitasra(lap, () => fajlValasztasa(lap, ut));
+}
+
+// Chooses the file at ut with the page's "Open file" control, and waits for nothing.
+export async function fajlValasztasa(lap, ut) {
   const valaszto = await lap.$('#fajl');
-  await szamitasra(lap, () => (motor === 'webkit' ? valaszto.sendKeys(ut) : valaszto.uploadFile(ut)));
+  await (motor === 'webkit' ? valaszto.sendKeys(ut) : valaszto.uploadFile(ut));
 }
 
 // The tests that were told how a file is dropped in this engine.

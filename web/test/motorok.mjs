@@ -17,12 +17,19 @@ export const motor = process.env.FELADAT_MOTOR ?? 'chromium';
 export const hianyok = {
   chromium: {},
   firefox: {
+    metrikak: 'WebDriver BiDi tells no heap size of a page',
+    ejtes: 'WebDriver BiDi drags no file from disk, and a script can make no dropped folder',
     fajlKerelmek: 'WebDriver BiDi sees no request for a file:// address, so neither the files the page loads from '
       + 'disk nor their failing can be watched (both are, opened over http)',
     szkriptNelkul: 'this Firefox\'s WebDriver BiDi cannot turn a page\'s JavaScript off',
   },
   webkit: {
     elott: 'WebDriver classic runs no script in a page before the page\'s own',
+    metrikak: 'WebDriver classic tells no heap size of a page',
+    ejtes: 'WebDriver classic drags no file from disk, and a script can make no dropped folder',
+    memoria: 'WebDriver classic gives no handle on the browser\'s processes, whose memory is then not told apart',
+    nagyFajl: 'WebKit\'s worker reads no file from a page opened from disk, so there the page reads the whole file and '
+      + 'hands it over, which for 1 GiB is more memory than a test should take',
     fajlKerelmek: 'WebDriver classic sees no request, and WebKit times none of a file:// page\'s files, so the files '
       + 'it loads from disk are not seen (they are, opened over http, in the server\'s log)',
     naplo: 'WebDriver classic has no console log and runs nothing before the page\'s own scripts, so an error the '

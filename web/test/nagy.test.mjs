@@ -7,9 +7,10 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  bajtonkent, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, munkasokSzamlalasa, peldaMappa,
-  szamitasra,
+  bajtonkent, bezaras, eredmeny, esetMappa, fajlMegnyitasa, fajlValasztasa, inditas, megnyitas, munkasokSzamlalasa,
+  nemFut, peldaMappa, szamitasra,
 } from './bongeszo.mjs';
+import { motor } from './motorok.mjs';
 
 const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`));
 const vart = (nev) => fs.readFileSync(path.join(esetMappa, `${nev}.out`));
@@ -44,9 +45,13 @@ function nagyFajl(nev, sor, darab, vege = '') {
   return ut;
 }
 
-// The memory of this browser's renderers, where the page and its worker run, in bytes: each process's
+// The processes of this browser that hold pages and their workers: Chromium's renderers, Firefox's content
+// processes.
+const oldalFolyamat = { chromium: '--type=renderer', firefox: '-contentproc' }[motor];
+
+// The memory of the browser's page process that holds the most, where the page and its worker run, in bytes: its
 // proportional set size, which counts a page shared with other processes in part.
-function rendererMemoria() {
+function oldalakMemoriaja() {
   const bongeszo = kornyezet.bongeszo.process().pid;
   const szulo = (pid) => Number(fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
   const leszarmazott = (pid) => {
@@ -57,17 +62,18 @@ function rendererMemoria() {
     }
     return false;
   };
-  let osszes = 0;
+  let legtobb = 0;
   for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n)).map(Number)) {
     try {
-      if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer') && leszarmazott(pid)) {
-        osszes += Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]) * 1024;
+      if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(oldalFolyamat) && leszarmazott(pid)) {
+        legtobb = Math.max(legtobb,
+          Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]) * 1024);
       }
     } catch {
       // A process that ended while it was looked at.
     }
   }
-  return osszes;
+  return legtobb;
 }
 
 // In the page: from now until the status is set, how late a zero timeout comes back at the most, sampled again and
@@ -91,18 +97,19 @@ const valaszkeszsegFigyelese = () => {
 };
 
 // Opens the file at ut while the page's answers, the memory and the time are watched; checks that the page
-// answered throughout and said it was working, and that the result is the command line's.
-async function hosszuFutas(lap, ut, vartUzenet) {
-  let legtobb = rendererMemoria();
+// answered throughout and said it was working, and that the result is the command line's. Returns the page
+// processes' memory at the most, or null where it is not seen.
+async function hosszuFutas(lap, ut, vartUzenet, t) {
+  const memoria = nemFut('memoria') ? null : oldalakMemoriaja;
+  let legtobb = memoria?.() ?? null;
   const mero = setInterval(() => {
-    legtobb = Math.max(legtobb, rendererMemoria());
+    legtobb = memoria && Math.max(legtobb, memoria());
   }, 100);
   const eleje = Date.now();
   try {
-    const valaszto = await lap.$('#fajl');
     await szamitasra(lap, async () => {
-      await valaszto.uploadFile(ut);
       await lap.evaluate(valaszkeszsegFigyelese);
+      await fajlValasztasa(lap, ut);
     }, 600000);
   } finally {
     clearInterval(mero);
@@ -115,15 +122,23 @@ async function hosszuFutas(lap, ut, vartUzenet) {
   assert.ok(figyeles.mintak > 1, 'the page was not sampled while the program ran');
   assert.ok(figyeles.legkesobb < 100, `a zero timeout came back after ${figyeles.legkesobb} ms`);
   if (ido > 500) {
-    assert.ok(figyeles.tajekoztatasok.some((t) => t.startsWith('Working')), `no notice of work: ${figyeles.tajekoztatasok}`);
+    assert.ok(figyeles.tajekoztatasok.some((sz) => sz.startsWith('Working')), `no notice of work: ${figyeles.tajekoztatasok}`);
   }
-  const cdp = await lap.createCDPSession();
-  await cdp.send('Performance.enable');
-  const { metrics } = await cdp.send('Performance.getMetrics');
-  const halom = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
-  console.log(`# ${path.basename(ut)}, ${(fs.statSync(ut).size / 1048576).toFixed(0)} MiB: ${ido} ms, ` +
-    `${figyeles.mintak} samples, the latest timeout ${figyeles.legkesobb.toFixed(1)} ms, renderers' memory at most ` +
-    `${(legtobb / 1048576).toFixed(0)} MiB, the page's heap ${(halom / 1048576).toFixed(1)} MiB`);
+  let halom = '';
+  if (nemFut('metrikak')) {
+    t.diagnostic(`${motor}: ${nemFut('metrikak')}`);
+  } else {
+    const cdp = await lap.createCDPSession();
+    await cdp.send('Performance.enable');
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    halom = `, the page's heap ${(metrics.find((m) => m.name === 'JSHeapUsedSize').value / 1048576).toFixed(1)} MiB`;
+  }
+  if (legtobb === null) {
+    t.diagnostic(`${motor}: ${nemFut('memoria')}`);
+  }
+  t.diagnostic(`${motor}: ${path.basename(ut)}, ${(fs.statSync(ut).size / 1048576).toFixed(0)} MiB: ${ido} ms, ` +
+    `${figyeles.mintak} samples, the latest timeout ${figyeles.legkesobb.toFixed(1)} ms` +
+    `${legtobb === null ? '' : `, the page's process's memory at most ${(legtobb / 1048576).toFixed(0)} MiB`}${halom}`);
   return legtobb;
 }
 
@@ -134,18 +149,18 @@ describe('long files', () => {
   });
   after(() => bezaras(oldal));
 
-  test('50 MB of white space after the data set', () =>
-    hosszuFutas(oldal.lap, nagyFajl('ures-50.txt', `${' '.repeat(79)}\n`, 640000), ''));
+  test('50 MB of white space after the data set', (t) =>
+    hosszuFutas(oldal.lap, nagyFajl('ures-50.txt', `${' '.repeat(79)}\n`, 640000), '', t));
 
-  test('5,000,000 lines of 1 2 3 4 after the data set', () =>
-    hosszuFutas(oldal.lap, nagyFajl('sorok.txt', '1 2 3 4\n', 5000000), figyelmeztetes(adatsorSorai + 1)));
+  test('5,000,000 lines of 1 2 3 4 after the data set', (t) =>
+    hosszuFutas(oldal.lap, nagyFajl('sorok.txt', '1 2 3 4\n', 5000000), figyelmeztetes(adatsorSorai + 1), t));
 
-  test('1 GiB of white space, then a word', async () => {
+  test('1 GiB of white space, then a word', { skip: nemFut('nagyFajl') ?? false }, async (t) => {
     const sorDb = 1 << 24;
     const ut = nagyFajl('ures-1g.txt', `${' '.repeat(63)}\n`, sorDb, 'end\n');
     try {
-      const memoria = await hosszuFutas(oldal.lap, ut, figyelmeztetes(adatsorSorai + sorDb + 1));
-      assert.ok(memoria < 300 * 1048576, `the renderers held ${memoria} bytes`);
+      const memoria = await hosszuFutas(oldal.lap, ut, figyelmeztetes(adatsorSorai + sorDb + 1), t);
+      assert.ok(memoria === null || memoria < 300 * 1048576, `the page's process held ${memoria} bytes`);
     } finally {
       fs.rmSync(ut);
     }
@@ -155,28 +170,31 @@ describe('long files', () => {
 describe('odd inputs', () => {
   let oldal;
   before(async () => {
-    oldal = await megnyitas(kornyezet, { elott: munkasokSzamlalasa });
+    oldal = await megnyitas(kornyezet, { elott: nemFut('elott') ? null : munkasokSzamlalasa });
   });
   after(() => bezaras(oldal));
 
   const tajekoztatas = () => oldal.lap.$eval('#tajekoztatas', (e) => e.textContent);
 
-  test('typing over a long file drops its run for the typed text', async () => {
+  test('typing over a long file drops its run for the typed text', async (t) => {
     const { lap } = oldal;
     const ut = nagyFajl('ures-300.txt', `${' '.repeat(79)}\n`, 4000000);
     try {
       const munkasok = await lap.evaluate(() => window.munkasDb);
-      await (await lap.$('#fajl')).uploadFile(ut);
+      await fajlValasztasa(lap, ut);
       await lap.waitForFunction(() => document.getElementById('tajekoztatas').textContent.startsWith('Working'));
       await lap.focus('#bemenet');
       await lap.keyboard.down('Control');
       await lap.keyboard.press('KeyA');
       await lap.keyboard.up('Control');
       await szamitasra(lap, () => lap.keyboard.type(pelda('pelda').toString()));
-      await lap.waitForFunction((v) => document.getElementById('jelentes').textContent === v, {},
-        vart('pelda').toString());
+      assert.deepEqual(await eredmeny(lap), { jelentes: vart('pelda').toString(), uzenet: '', allapot: '0' });
       assert.equal(await lap.$eval('#bemenet', (e) => e.readOnly), false);
-      assert.ok(await lap.evaluate(() => window.munkasDb) > munkasok, 'the long run was not stopped');
+      if (nemFut('elott')) {
+        t.diagnostic(`${motor}: ${nemFut('elott')}, so the workers are not counted`);
+      } else {
+        assert.ok(await lap.evaluate(() => window.munkasDb) > munkasok, 'the long run was not stopped');
+      }
       // Nothing of the long run comes after.
       await new Promise((kesz) => setTimeout(kesz, 1000));
       assert.deepEqual(await eredmeny(lap), { jelentes: vart('pelda').toString(), uzenet: '', allapot: '0' });
@@ -206,7 +224,7 @@ describe('odd inputs', () => {
   const ures = async () => ({ ...(await eredmeny(oldal.lap)),
     szoveg: await oldal.lap.$eval('#bemenet', (e) => e.value), forras: await oldal.lap.$eval('#forras', (e) => e.textContent) });
 
-  test('a folder dropped is told, and nothing of the input before stays', async () => {
+  test('a folder dropped is told, and nothing of the input before stays', { skip: nemFut('ejtes') ?? false }, async () => {
     await fajlMegnyitasa(oldal.lap, path.join(peldaMappa, 'pelda.txt'));
     const konyvtar = path.join(mappa, 'egy mappa');
     fs.mkdirSync(konyvtar, { recursive: true });
@@ -216,7 +234,8 @@ describe('odd inputs', () => {
     assert.equal(await oldal.lap.$eval('#abrak', (e) => e.hidden), true);
   });
 
-  test('of three files dropped the first is opened, and the others are told of', async () => {
+  test('of three files dropped the first is opened, and the others are told of', { skip: nemFut('ejtes') ?? false },
+    async () => {
     const utak = ['elso.txt', 'masodik.txt', 'harmadik.txt'].map((nev, k) => {
       const ut = path.join(mappa, nev);
       fs.writeFileSync(ut, pelda(k === 0 ? 'pelda2' : 'pelda'));
