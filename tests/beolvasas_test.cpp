@@ -150,6 +150,7 @@ TEST(ErtekOlvasasa, TableOfCases) {
   }
 }
 
+// The place a refusal names is kept too, as line, column, byte offset and the bytes looked at; until then none is.
 TEST(ErtekOlvasasa, LaterTokenPosition) {
   OlvasasT olvasas("12  34\n 5x");
   int ertek = 0;
@@ -157,8 +158,14 @@ TEST(ErtekOlvasasa, LaterTokenPosition) {
   EXPECT_EQ(ertek, 12);
   ASSERT_TRUE(ertekOlvasasa(olvasas.olvaso, "day", 2, 0, 365, ertek));
   EXPECT_EQ(ertek, 34);
+  EXPECT_EQ(olvasas.olvaso.jelzettHely.sor, 0);
+  EXPECT_EQ(olvasas.olvaso.jelzettHossz, 0);
   EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "bird", 2, 0, 100, ertek));
   EXPECT_EQ(olvasas.hiba.str(), "feladat: -:2:2: bird of sighting 2 is \"5x\", expected a decimal integer\n");
+  EXPECT_EQ(olvasas.olvaso.jelzettHely.sor, 2);
+  EXPECT_EQ(olvasas.olvaso.jelzettHely.oszlop, 2);
+  EXPECT_EQ(olvasas.olvaso.jelzettHely.eltolas, 8);
+  EXPECT_EQ(olvasas.olvaso.jelzettHossz, 2);
 }
 
 TEST(ErtekOlvasasa, HeaderValueHasNoSightingNumber) {
