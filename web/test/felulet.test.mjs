@@ -204,7 +204,8 @@ test('a trap in the program shows a message and status 2, and the next change lo
     assert.equal(mutatott.jelentes, '');
     assert.match(mutatott.uzenet,
       /^The program failed \(RuntimeError: .+\); it is loaded again for the next change\.\n$/);
-    assert.equal(await lap.$eval('#abrak', (e) => e.hidden), true);
+    // The pictures stay, of the last data set the program accepted.
+    assert.equal(await lap.$eval('#rajzok', (e) => e.classList.contains('regi')), true);
     await beillesztes(lap, pelda('pelda2'));
     bajtonkent((await eredmeny(lap)).jelentes, vart('pelda2'), '#jelentes after the trap');
     assert.equal(await lap.evaluate(() => window.peldanyok.length), 2);
