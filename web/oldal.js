@@ -14,6 +14,7 @@
     jelentes: $('jelentes'),
     uzenet: $('uzenet'),
     uzenetSzavakkal: $('uzenet-szavakkal'),
+    uzenetek: $('uzenetek'),
     helyGomb: $('hely'),
     atalakitas: $('atalakitas'),
     masolas: $('masolas'),
@@ -209,8 +210,8 @@
 
   // --- Drawing: the map ------------------------------------------------------------------------------------------
 
-  // Marks, rings and the centre's cross, in CSS pixels; a mark's tap target is 24 across.
-  const meretek = { jel: 4, kozeli: 5.5, talalat: 12, gyuru: 9, kereszt: 7 };
+  // Marks, rings and the centre's cross, in CSS pixels; a mark's tap target is 25 across, over the 24 a finger needs.
+  const meretek = { jel: 4, kozeli: 5.5, talalat: 12.5, gyuru: 9, kereszt: 7 };
   // Room between the frame and the nearest mark, so that no mark or ring covers an axis's label.
   const belso = meretek.gyuru + 5;
 
@@ -574,7 +575,10 @@
   function helyKijelolese() {
     const { eleje, vege } = allapot.kijeloles;
     const { bemenet } = elemek;
-    bemenet.focus();
+    // The message under the text area is brought into view, then the text area, which wins if both do not fit.
+    bemenet.focus({ preventScroll: true });
+    elemek.uzenetek.scrollIntoView({ block: 'nearest' });
+    bemenet.scrollIntoView({ block: 'nearest' });
     bemenet.setSelectionRange(eleje, vege);
     // Setting the selection scrolls nothing, so its line is brought to the middle of the view. The text area does
     // not wrap, so the lines are all of one height.
