@@ -236,9 +236,10 @@
     }
     const racsok = [...new Set([also, Math.round((also + felso) / 2), felso])];
     const d = terkepDoboza(szel, racsok.map(String));
+    const fokra = (fok) => d.bal + belso + (fok * (d.jobb - d.bal - 2 * belso)) / 360;
     return {
-      d, also, felso, racsok,
-      x: (ea) => d.bal + belso + (keletKorben(ea) * (d.jobb - d.bal - 2 * belso)) / 360,
+      d, also, felso, racsok, fokra,
+      x: (ea) => fokra(keletKorben(ea)),
       y: (no) => d.lent - belso - ((no - also) * (d.lent - d.fent - 2 * belso)) / (felso - also),
     };
   }
@@ -247,7 +248,7 @@
   function terkepTengelyei(g, s, foglalt) {
     const { bal, jobb, fent, lent } = s.d;
     for (const fok of [0, 90, 180, 270, 360]) {
-      const x = s.x(fok);
+      const x = s.fokra(fok);
       svgElem(g, 'line', { class: 'racs', x1: kerek(x), x2: kerek(x), y1: fent, y2: lent });
       szovegRajza(g, foglalt, String(fok), x, lent + 14, { 'text-anchor': 'middle' });
     }

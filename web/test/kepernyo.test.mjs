@@ -181,8 +181,15 @@ describe('the answers in words', () => {
 // Boxes as the browser lays them out, in the picture's own units.
 const dobozok = (lap) =>
   lap.evaluate(() => {
+    // The box in the picture's units, of a rotated text too.
     const doboz = (e, plusz = 0) => {
-      const d = e.getBBox();
+      const b = e.getBBox();
+      const m = e.ownerSVGElement.getScreenCTM().inverse().multiply(e.getScreenCTM());
+      const sarkok = [[b.x, b.y], [b.x + b.width, b.y], [b.x, b.y + b.height], [b.x + b.width, b.y + b.height]]
+        .map(([x, y]) => new DOMPoint(x, y).matrixTransform(m));
+      const [xk, yk] = [sarkok.map((p) => p.x), sarkok.map((p) => p.y)];
+      const d = { x: Math.min(...xk), y: Math.min(...yk), width: Math.max(...xk) - Math.min(...xk),
+        height: Math.max(...yk) - Math.min(...yk) };
       return { x: d.x - plusz, y: d.y - plusz, szel: d.width + 2 * plusz, magas: d.height + 2 * plusz,
         mi: `${e.tagName} ${e.getAttribute('class') ?? ''} ${e.textContent}`.trim() };
     };
@@ -230,8 +237,10 @@ describe('labels clear of what they could hide', () => {
           }
           assert.ok(bent(d.idoszakCimke, d.napokMeret), `${nev}: the period's label leaves the chart: ` +
             `${JSON.stringify(d.idoszakCimke)} in ${d.napokMeret}`);
-          d.napokSzoveg.forEach((a, i) => d.napokSzoveg.slice(i + 1).forEach((b) =>
-            assert.ok(!fedi(a, b), `${nev}: ${a.mi} covers ${b.mi}`)));
+          for (const szovegek of [d.napokSzoveg, d.tengelyCimkek]) {
+            szovegek.forEach((a, i) => szovegek.slice(i + 1).forEach((b) =>
+              assert.ok(!fedi(a, b), `${nev}: ${a.mi} covers ${b.mi}`)));
+          }
         }
         // The example's labels are there: a test that places none would pass the above.
         await beillesztes(lap, pelda('pelda'));
