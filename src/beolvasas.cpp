@@ -15,9 +15,11 @@ const long long NagysagKorlat = 2147483648LL; // past every int's magnitude: dig
 // The byte-order marks that may open the input. They differ in their first byte, so at most one can.
 struct JelzoT {
   const char* bajtok;
-  bool olvashato; // UTF-8's is skipped; after UTF-16's, in either byte order, every byte is another character's
+  bool olvashato;      // UTF-8's is skipped; after UTF-16's, in either byte order, every byte is another character's
+  const char* kodolas; // the text's encoding under the label that browsers' TextDecoder takes
 };
-const JelzoT Jelzok[] = {{"\xef\xbb\xbf", true}, {"\xff\xfe", false}, {"\xfe\xff", false}};
+const JelzoT Jelzok[] = {
+    {"\xef\xbb\xbf", true, "utf-8"}, {"\xff\xfe", false, "utf-16le"}, {"\xfe\xff", false, "utf-16be"}};
 
 // Bytes come from the buffer as 0..255, or VegeJel at the end of input.
 bool ureshely(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -184,6 +186,7 @@ bool jelzoOlvasasa(OlvasoT& olvaso, const JelzoT& jelzo) {
     return true;
   }
   if (!jelzo.olvashato) {
+    olvaso.elutasitottKodolas = jelzo.kodolas;
     helyUzenet(olvaso, HelyT{1, 1, 0}, hossz) << "the input is UTF-16 text; write it as ASCII or UTF-8" << std::endl;
     return false;
   }
@@ -203,6 +206,7 @@ bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::os
   olvaso.jelzettHossz = 0;
   olvaso.jelzo = "";
   olvaso.jelzoDb = 0;
+  olvaso.elutasitottKodolas = nullptr;
   const int c = be.sgetc();
   for (const JelzoT& jelzo : Jelzok) {
     // cppcheck-suppress useStlAlgorithm

@@ -24,12 +24,14 @@ struct OlvasoT {
   long long jelzettHossz;
   const char* jelzo; // a byte-order mark whose first jelzoDb bytes were taken but turned out to open the first token
   int jelzoDb;
+  const char* elutasitottKodolas; // "utf-16le" or "utf-16be" once the input is refused for its byte-order mark
 };
 
 // Starts reading be at line 1, column 1, offset 0, with messages naming nev and going to hiba, and returns true. A
 // UTF-8 byte-order mark at the very start is taken and counts no column. A UTF-16 one, in either byte order, is
-// refused: one line "feladat: NAME:1:1: the input is UTF-16 text; write it as ASCII or UTF-8" goes to hiba, and false
-// is returned. A failed read of be throws std::ios_base::failure, here and in the functions below.
+// refused: one line "feladat: NAME:1:1: the input is UTF-16 text; write it as ASCII or UTF-8" goes to hiba,
+// elutasitottKodolas names the byte order as TextDecoder labels it, and false is returned. A failed read of be throws
+// std::ios_base::failure, here and in the functions below.
 bool olvasoKezdete(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::ostream& hiba);
 
 // Reads the next token into ertek and returns true when it is an optionally signed decimal integer from also to

@@ -122,6 +122,7 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
   }
   futas.hely = olvaso.jelzettHely;
   futas.helyHossz = olvaso.jelzettHossz;
+  futas.kodolas = olvaso.elutasitottKodolas;
   return allapot;
 }
 

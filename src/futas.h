@@ -24,7 +24,11 @@ struct FutasT {
   ParvizsgalatT parok;             // the repeated sighting and the farthest pair
   HelyT hely;                      // what the refusal or the warning names; line 0 when the run wrote neither
   long long helyHossz;             // bytes of the input from there that the reader took or looked at
+  const char* kodolas;             // "utf-16le" or "utf-16be" when the input was refused as UTF-16 text, else null
 };
+
+// Lines of the report each answer takes: a "#" line and the answer's own.
+const int SzakaszSorai = 2;
 
 // Reads one data set from be, which messages call nev, and writes the ten-line report to ki, flushing every line;
 // then looks past the last sighting, and if anything but white space follows, writes one warning line naming its

@@ -190,6 +190,7 @@ struct HelyEsetT {
   long long oszlop;
   long long eltolas;
   long long hossz;
+  const char* kodolas = nullptr;
 };
 
 // A message's place is also kept as a byte offset into the input, which a line and a column give only when every
@@ -207,7 +208,11 @@ TEST(Futtat, RecordKeepsThePlaceItsMessageNames) {
       {"Utf16",
        "\xff\xfe"
        "1",
-       1, 1, 0, 2},
+       1, 1, 0, 2, "utf-16le"},
+      {"Utf16BigEndian",
+       "\xfe\xff"
+       "\0001",
+       1, 1, 0, 2, "utf-16be"},
       {"EndOfInput", "1 10 3 47 19\n", 2, 1, 13, 0},
       {"LongTokenAsFarAsLookedAt", "1 " + hosszu, 1, 3, 2, 33},
       {"Warning", "0 1 1 0 0\n  end", 2, 3, 12, 1},
@@ -224,6 +229,7 @@ TEST(Futtat, RecordKeepsThePlaceItsMessageNames) {
     EXPECT_EQ(futas.hely.oszlop, eset.oszlop);
     EXPECT_EQ(futas.hely.eltolas, eset.eltolas);
     EXPECT_EQ(futas.helyHossz, eset.hossz);
+    EXPECT_STREQ(futas.kodolas, eset.kodolas);
     if (eset.sor > 0) {
       EXPECT_EQ(hiba.str().find("feladat: -:" + std::to_string(eset.sor) + ':' + std::to_string(eset.oszlop) + ": "),
                 0U);

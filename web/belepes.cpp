@@ -107,6 +107,13 @@ void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
     mezo(ki, "hossz", f.helyHossz);
     ki += '}';
   }
+  // The encoding's label, when the run refused UTF-16 text, for the page to offer its conversion.
+  ki += ",\"kodolas\":";
+  if (f.kodolas == nullptr) {
+    ki += "null";
+  } else {
+    ki.append("\"").append(f.kodolas).append("\"");
+  }
   if (elfogadva) {
     const SzamlalokT& sz = f.szamlalok;
     mezo(ki, "N", f.N);
@@ -143,6 +150,7 @@ void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
     mezo(ki, "MaxNap", MaxNap);
     mezo(ki, "NyarEleje", NyarEleje);
     mezo(ki, "NyarVege", NyarVege);
+    mezo(ki, "SzakaszSorai", SzakaszSorai);
   }
   ki += '}';
 }

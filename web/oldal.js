@@ -17,17 +17,24 @@
     tajekoztatas: $('tajekoztatas'),
     jelentes: $('jelentes'),
     uzenet: $('uzenet'),
+    uzenetSzavakkal: $('uzenet-szavakkal'),
+    uzenetek: $('uzenetek'),
     helyGomb: $('hely'),
+    atalakitas: $('atalakitas'),
     masolas: $('masolas'),
     mentes: $('mentes'),
     visszajelzes: $('visszajelzes'),
+    valaszok: $('valaszok'),
+    kepCim: $('kep-cim'),
     abrak: $('abrak'),
+    rajzok: $('rajzok'),
     nincsKep: $('nincs-kep'),
     terkep: $('terkep'),
     napok: $('napok'),
     jel: $('jel'),
-    madarak: $('madarak'),
-    madarakCim: $('madarak-cim'),
+    tablazatGomb: $('tablazat-gomb'),
+    tablazatDoboz: $('tablazat-doboz'),
+    tablazat: document.querySelector('#tablazat tbody'),
   };
 
   const allapot = {
@@ -37,7 +44,12 @@
     kimenet: new Uint8Array(0), // the bytes of the report shown, which saving writes
     mentesUrl: null,
     kijeloles: null, // the text area's range and the line and column of the place the last message named
-    futas: null, // the last run's record, whose answers are drawn when it wrote a report
+    futas: null, // the last run's record
+    rajzolt: null, // the record of the last run that wrote a report, whose answers are drawn
+    szelesseg: 0, // of the pictures, in CSS pixels
+    nev: '', // the input's name in the page's words: "your text", an example's or a file's
+    megnyitott: null, // the file opened and its name, while the text area holds it unedited
+    atalakithato: null, // that file, with its encoding, when the program refused it as UTF-16 text
   };
 
   const kodolo = new TextEncoder();
@@ -246,77 +258,83 @@
   // Where a mark goes across the map: east values a whole turn apart name the same meridian.
   const keletKorben = (ea) => ((ea % 360) + 360) % 360;
 
-  // A picture's frame, drawn once: its title and text alternative, then whatever the caller draws under the data,
-  // which goes into a group of its own last, so that it lies over the grid. A computation replaces only that group.
+  // The pictures' text size in CSS pixels: they are drawn at their own size, so no text of theirs is smaller, on a
+  // phone either. Its boxes are estimated, so that drawing lays nothing out: no glyph of the page's sans-serif faces
+  // that the pictures write, digits and lower-case letters, is wider on average than these fractions of the size,
+  // nor does any reach further above or below the baseline.
+  const betu = { meret: 13, szel: 0.66, felkoverSzel: 0.72, fole: 0.95, ala: 0.25 };
+
+  // The box of a text whose baseline is at y, its anchor at x.
+  function szovegDoboza(szoveg, x, y, horgony = 'start', felkover = false) {
+    const szel = szoveg.length * betu.meret * (felkover ? betu.felkoverSzel : betu.szel);
+    const bal = { start: x, middle: x - szel / 2, end: x - szel }[horgony];
+    return { x: bal, y: y - betu.fole * betu.meret, szel, magas: (betu.fole + betu.ala) * betu.meret };
+  }
+
+  // A text drawn with its vertical middle at kozep, whose box is kept in foglalt, unless foglalt is null.
+  function szovegRajza(g, foglalt, szoveg, x, kozep, tulajdonsagok = {}) {
+    const y = kozep + ((betu.fole - betu.ala) / 2) * betu.meret;
+    foglalt?.push(szovegDoboza(szoveg, x, y, tulajdonsagok['text-anchor']));
+    return svgElem(g, 'text', { x: kerek(x), y: kerek(y), ...tulajdonsagok }, szoveg);
+  }
+
+  const korDoboza = (cx, cy, r) => ({ x: cx - r, y: cy - r, szel: 2 * r, magas: 2 * r });
+  const fedi = (a, b, koz = 0) => a.x < b.x + b.szel + koz && b.x < a.x + a.szel + koz && a.y < b.y + b.magas &&
+    b.y < a.y + a.magas;
+
+  // A picture's frame: its title and text alternative, which stay, and a group of all else, which a drawing replaces.
   function keret(svg, cim) {
     svgElem(svg, 'title', { id: `${svg.id}-cim` }, cim);
     return { svg, leiras: svgElem(svg, 'desc', { id: `${svg.id}-leiras` }), adatok: null };
   }
 
-  // A computation's data is drawn into a new group apart from the page, which then takes the last one's place, so
-  // that the page takes it in as one change.
-  function ujAdatok() {
+  // Starts a drawing szel by magas CSS pixels, at that size.
+  function ujAdatok(rajz, szel, magas) {
     const g = document.createElementNS(SVG, 'g');
     g.setAttribute('class', 'adatok');
-    return g;
-  }
-
-  function adatokCsereje(rajz, g) {
     if (rajz.adatok === null) {
       rajz.svg.append(g);
     } else {
       rajz.adatok.replaceWith(g);
     }
     rajz.adatok = g;
+    for (const [nev, ertek] of [['width', szel], ['height', magas], ['viewBox', `0 0 ${szel} ${magas}`],
+      ['font-size', betu.meret]]) {
+      rajz.svg.setAttribute(nev, ertek);
+    }
+    return g;
   }
 
-  // The legend's symbols and their words, each [x, y, draw, words].
-  function jelmagyarazat(svg, tetelek) {
-    const g = svgElem(svg, 'g', { class: 'jelmagyarazat' });
-    for (const [x, y, rajz, szoveg] of tetelek) {
-      rajz(g, x + 6, y - 4);
-      svgElem(g, 'text', { x: x + 16, y }, szoveg);
-    }
+  // The answers a sighting takes part in, from the record: 1 the repeated one, 2 in summer near the centre, 3 made
+  // in the busiest period, 4 one of the farthest pair, 5 of a bird listed.
+  function valaszai(futas, i) {
+    const m = futas.megfigyelesek[i];
+    const legtavolabbi = futas.legtavolabbi;
+    return [
+      i === futas.ismeteltSorszam,
+      futas.nyariKozeli.includes(i),
+      m.nap >= futas.maxIdoszamKezdete && m.nap <= futas.idoszakVege,
+      legtavolabbi !== 0 && (i === legtavolabbi || i === futas.megfigyelesek[legtavolabbi].legtavolabb.melyik),
+      futas.madarakSzurt.includes(m.madar),
+    ].flatMap((resze, k) => (resze ? [k + 1] : []));
   }
 
   // --- Drawing: the map ------------------------------------------------------------------------------------------
 
-  const terkepDoboz = { bal: 60, jobb: 740, fent: 20, lent: 330 };
-  const xKeletre = (ea) => terkepDoboz.bal + (keletKorben(ea) * (terkepDoboz.jobb - terkepDoboz.bal)) / 360;
+  // Marks, rings and the centre's cross, in CSS pixels; a mark's tap target is 25 across, over the 24 a finger needs.
+  const meretek = { jel: 4, kozeli: 5.5, talalat: 12.5, gyuru: 9, kereszt: 7 };
+  // Room between the frame and the nearest mark, so that no mark or ring covers an axis's label.
+  const belso = meretek.gyuru + 5;
 
-  // Label text is 11 px and semibold: no character of a label, a digit, a comma or a space, is wider than this, so
-  // a box of this width a character holds the label without laying it out.
-  const cimkeBetu = { szel: 7, magas: 11, alapvonal: 9 };
-
-  function terkepKerete() {
-    const rajz = keret(elemek.terkep, 'Map of the sightings: east modulo 360 across, north up');
-    const { bal, jobb, fent, lent } = terkepDoboz;
-    const svg = rajz.svg;
-    for (const fok of [0, 90, 180, 270, 360]) {
-      const x = kerek(bal + (fok * (jobb - bal)) / 360);
-      svgElem(svg, 'line', { class: 'racs', x1: x, x2: x, y1: fent, y2: lent });
-      svgElem(svg, 'text', { x, y: lent + 16, 'text-anchor': 'middle' }, String(fok));
-    }
-    svgElem(svg, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${jobb}`, fill: 'none' });
-    svgElem(svg, 'text', { x: (bal + jobb) / 2, y: lent + 34, 'text-anchor': 'middle' }, 'east, modulo 360');
-    svgElem(svg, 'text', { x: 14, y: (fent + lent) / 2, 'text-anchor': 'middle',
-      transform: `rotate(-90 14 ${(fent + lent) / 2})` }, 'north');
-    jelmagyarazat(svg, [
-      [bal, 396, (g, a, b) => svgElem(g, 'circle', { class: 'megfigyeles', cx: a, cy: b, r: 3.5 }), 'sighting'],
-      [bal + 120, 396, (g, a, b) => svgElem(g, 'circle', { class: 'megfigyeles kozeli', cx: a, cy: b, r: 5 }),
-        'in summer and near the centre (answer 2), with its number'],
-      [bal, 420, (g, a, b) => svgElem(g, 'path', { class: 'kozpont', d: `M${a - 6} ${b}h12M${a} ${b - 6}v12` }),
-        'centre'],
-      [bal + 120, 420, (g, a, b) => svgElem(g, 'circle', { class: 'ismetles', cx: a, cy: b, r: 7 }),
-        'first repeated sighting (answer 1)'],
-      [bal + 400, 420, (g, a, b) => svgElem(g, 'line', { class: 'par', x1: a - 8, x2: a + 8, y1: b, y2: b }),
-        'farthest pair (answer 4)'],
-    ]);
-    return rajz;
+  // The map's plot area for a width, with room on the left for the widest north label.
+  function terkepDoboza(szel, eszakCimkek) {
+    const magas = Math.round(Math.min(440, Math.max(260, szel * 0.45)));
+    const cimkeSzel = Math.max(...eszakCimkek.map((c) => szovegDoboza(c, 0, 0).szel));
+    return { szel, magas, bal: Math.ceil(cimkeSzel) + 30, jobb: szel - 14, fent: 10, lent: magas - 44 };
   }
 
-  // North runs over the centre's and the sightings' range, from bottom to top.
-  function eszakSkala(futas) {
+  // North runs over the centre's and the sightings' range, from bottom to top; east across, modulo 360.
+  function skalak(futas, szel) {
     const eszakok = [futas.kozpont.No];
     for (let i = 1; i <= futas.N; ++i) {
       eszakok.push(futas.megfigyelesek[i].koordinata.No);
@@ -327,203 +345,336 @@
       also -= 1;
       felso += 1;
     }
-    const { fent, lent } = terkepDoboz;
-    return { also, felso, y: (no) => lent - ((no - also) * (lent - fent)) / (felso - also) };
+    const racsok = [...new Set([also, Math.round((also + felso) / 2), felso])];
+    const d = terkepDoboza(szel, racsok.map(String));
+    const fokra = (fok) => d.bal + belso + (fok * (d.jobb - d.bal - 2 * belso)) / 360;
+    return {
+      d, also, felso, racsok, fokra,
+      x: (ea) => fokra(keletKorben(ea)),
+      y: (no) => d.lent - belso - ((no - also) * (d.lent - d.fent - 2 * belso)) / (felso - also),
+    };
   }
 
-  function eszakRacs(g, skala) {
-    for (const no of new Set([skala.also, Math.round((skala.also + skala.felso) / 2), skala.felso])) {
-      const y = kerek(skala.y(no));
-      svgElem(g, 'line', { class: 'racs', x1: terkepDoboz.bal, x2: terkepDoboz.jobb, y1: y, y2: y });
-      svgElem(g, 'text', { x: terkepDoboz.bal - 6, y, 'text-anchor': 'end', 'dominant-baseline': 'middle' }, String(no));
+  // The grid and the axes with their labels, whose boxes are kept in foglalt.
+  function terkepTengelyei(g, s, foglalt) {
+    const { bal, jobb, fent, lent } = s.d;
+    for (const fok of [0, 90, 180, 270, 360]) {
+      const x = s.fokra(fok);
+      svgElem(g, 'line', { class: 'racs', x1: kerek(x), x2: kerek(x), y1: fent, y2: lent });
+      szovegRajza(g, foglalt, String(fok), x, lent + 14, { 'text-anchor': 'middle' });
     }
+    for (const no of s.racsok) {
+      const y = s.y(no);
+      svgElem(g, 'line', { class: 'racs', x1: bal, x2: jobb, y1: kerek(y), y2: kerek(y) });
+      szovegRajza(g, foglalt, String(no), bal - 6, y, { 'text-anchor': 'end' });
+    }
+    svgElem(g, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${jobb}` });
+    szovegRajza(g, foglalt, 'east, modulo 360', (bal + jobb) / 2, lent + 32, { 'text-anchor': 'middle' });
+    const kozep = (fent + lent) / 2;
+    szovegRajza(g, null, 'north', 12, kozep, { 'text-anchor': 'middle', transform: `rotate(-90 12 ${kerek(kozep)})` });
+    const hossz = szovegDoboza('north', 0, 0).szel;
+    foglalt.push({ x: 12 - betu.meret / 2, y: kozep - hossz / 2, szel: betu.meret, magas: hossz });
   }
 
   // The farthest pair's line takes the shorter way round the east circle: across the edge when the direct way is
   // longer than half the circle, meeting it at the north the line has there.
-  function parVonal(g, skala, egyik, masik) {
-    const par = svgElem(g, 'g', { class: 'par' });
+  function parVonal(g, s, egyik, masik) {
+    const par = svgElem(g, 'g', { class: 'par', 'data-valasz': 4 });
     const vonal = (xa, ya, xb, yb) =>
       svgElem(par, 'line', { x1: kerek(xa), y1: kerek(ya), x2: kerek(xb), y2: kerek(yb) });
     // a is the end further west, b the one further east, each [east on the circle, north].
     const [a, b] = [egyik, masik].map((k) => [keletKorben(k.Ea), k.No]).sort((p, q) => p[0] - q[0]);
     if (b[0] - a[0] <= 180) {
-      vonal(xKeletre(a[0]), skala.y(a[1]), xKeletre(b[0]), skala.y(b[1]));
+      vonal(s.x(a[0]), s.y(a[1]), s.x(b[0]), s.y(b[1]));
     } else {
-      const atmenet = skala.y(a[1] + ((b[1] - a[1]) * a[0]) / (360 - (b[0] - a[0])));
-      vonal(xKeletre(a[0]), skala.y(a[1]), terkepDoboz.bal, atmenet);
-      vonal(terkepDoboz.jobb, atmenet, xKeletre(b[0]), skala.y(b[1]));
-    }
-  }
-
-  function jelek(g, skala, futas, kozeli) {
-    for (let i = 1; i <= futas.N; ++i) {
-      const { No, Ea } = futas.megfigyelesek[i].koordinata;
-      svgElem(g, 'circle', { class: kozeli.has(i) ? 'megfigyeles kozeli' : 'megfigyeles', cx: kerek(xKeletre(Ea)),
-        cy: kerek(skala.y(No)), r: kozeli.has(i) ? 5 : 3.5, 'data-sorszam': i });
+      const atmenet = s.y(a[1] + ((b[1] - a[1]) * a[0]) / (360 - (b[0] - a[0])));
+      vonal(s.x(a[0]), s.y(a[1]), s.d.bal, atmenet);
+      vonal(s.d.jobb, atmenet, s.x(b[0]), s.y(b[1]));
     }
   }
 
   // Answer 2's sightings made at one place share one label, which lists their numbers. Each label takes the first
-  // place round its mark, right or left of it and above or below, where it covers no label placed before it, so that
-  // the labels of marks close together do not run into one another.
-  function cimkek(g, skala, futas, kozeli) {
+  // place round its mark, right or left of it, above or below, near and then further out, where it covers no mark,
+  // ring, cross, axis label or label placed before it and stays inside the picture; one that finds none is left
+  // out, and its sighting is still told by a tap and in the table.
+  function cimkek(g, s, futas, foglalt) {
     const helyenkent = new Map();
-    for (const i of kozeli) {
+    for (const i of futas.nyariKozeli) {
       const { No, Ea } = futas.megfigyelesek[i].koordinata;
-      const hely = `${kerek(xKeletre(Ea))} ${kerek(skala.y(No))}`;
+      const hely = `${kerek(s.x(Ea))} ${kerek(s.y(No))}`;
       helyenkent.set(hely, [...(helyenkent.get(hely) ?? []), i]);
     }
-    const helyek = [[6, -6, 'start'], [6, 16, 'start'], [-6, -6, 'end'], [-6, 16, 'end']];
+    const kep = { x: 0, y: 0, szel: s.d.szel, magas: s.d.magas };
+    const belul = (d) => d.x >= kep.x && d.y >= kep.y && d.x + d.szel <= kep.szel && d.y + d.magas <= kep.magas;
     // Labels closer than a space's width read as one: "6" just left of "1, 2" reads as "61, 2".
     const koz = 5;
-    const fedi = (a, b) => a.x < b.x + b.szel + koz && b.x < a.x + a.szel + koz && a.y < b.y + b.magas &&
-      b.y < a.y + a.magas;
-    const foglalt = [];
+    const cimkeDobozok = [];
     for (const [hely, sorszamok] of helyenkent) {
       const [mx, my] = hely.split(' ').map(Number);
       const szoveg = sorszamok.join(', ');
-      const szel = szoveg.length * cimkeBetu.szel;
-      const dobozok = helyek.map(([dx, dy, horgony]) => ({ dx, dy, horgony, x: horgony === 'start' ? mx + dx : mx + dx - szel,
-        y: my + dy - cimkeBetu.alapvonal, szel, magas: cimkeBetu.magas }));
-      const doboz = dobozok.find((d) => !foglalt.some((f) => fedi(f, d))) ?? dobozok[0];
-      foglalt.push(doboz);
-      svgElem(g, 'text', { class: 'cimke', x: kerek(mx + doboz.dx), y: kerek(my + doboz.dy),
-        'text-anchor': doboz.horgony }, szoveg);
+      const { szel, magas } = szovegDoboza(szoveg, 0, 0, 'start', true);
+      const dobozok = [2, 8, 16].flatMap((tav) => {
+        const r = meretek.kozeli + tav;
+        const jobbra = mx + r;
+        const balra = mx - r - szel;
+        const kozepre = mx - szel / 2;
+        const fole = my - r - magas;
+        const ala = my + r;
+        const melle = my - magas / 2;
+        return [[jobbra, melle], [balra, melle], [jobbra, fole], [balra, fole], [jobbra, ala], [balra, ala],
+          [kozepre, fole], [kozepre, ala]].map(([x, y]) => ({ x, y, szel, magas }));
+      });
+      const doboz = dobozok.find((d) => belul(d) && !foglalt.some((f) => fedi(f, d)) &&
+        !cimkeDobozok.some((f) => fedi(f, d, koz)));
+      if (doboz !== undefined) {
+        cimkeDobozok.push(doboz);
+        svgElem(g, 'text', { class: 'cimke', x: kerek(doboz.x), y: kerek(doboz.y + betu.fole * betu.meret),
+          'data-valasz': 2 }, szoveg);
+      }
     }
   }
 
-  function terkepRajzolasa(rajz, futas) {
-    const g = ujAdatok();
-    const skala = eszakSkala(futas);
-    const kozeli = new Set(futas.nyariKozeli);
+  function terkepRajzolasa(rajz, futas, szel) {
+    const s = skalak(futas, szel);
+    const g = ujAdatok(rajz, szel, s.d.magas);
     const megfigyeles = (i) => futas.megfigyelesek[i];
-    eszakRacs(g, skala);
+    const foglalt = [];
+    terkepTengelyei(g, s, foglalt);
     if (futas.legtavolabbi !== 0) {
       const egyik = megfigyeles(futas.legtavolabbi);
-      parVonal(g, skala, egyik.koordinata, megfigyeles(egyik.legtavolabb.melyik).koordinata);
+      parVonal(g, s, egyik.koordinata, megfigyeles(egyik.legtavolabb.melyik).koordinata);
     }
-    jelek(g, skala, futas, kozeli);
-    cimkek(g, skala, futas, kozeli);
+    const kozeli = new Set(futas.nyariKozeli);
+    const jelek = svgElem(g, 'g', {});
+    const talalatok = document.createElementNS(SVG, 'g');
+    for (let i = 1; i <= futas.N; ++i) {
+      const { No, Ea } = megfigyeles(i).koordinata;
+      const [cx, cy] = [s.x(Ea), s.y(No)];
+      const r = kozeli.has(i) ? meretek.kozeli : meretek.jel;
+      svgElem(jelek, 'circle', { class: kozeli.has(i) ? 'megfigyeles kozeli' : 'megfigyeles', cx: kerek(cx),
+        cy: kerek(cy), r, 'data-sorszam': i, 'data-valaszok': valaszai(futas, i).join(' ') });
+      svgElem(talalatok, 'circle', { class: 'talalat', cx: kerek(cx), cy: kerek(cy), r: meretek.talalat,
+        'data-sorszam': i });
+      foglalt.push(korDoboza(cx, cy, r + 1));
+    }
     if (futas.ismeteltSorszam !== 0) {
       const { No, Ea } = megfigyeles(futas.ismeteltSorszam).koordinata;
-      svgElem(g, 'circle', { class: 'ismetles', cx: kerek(xKeletre(Ea)), cy: kerek(skala.y(No)), r: 9 });
+      svgElem(g, 'circle', { class: 'ismetles', cx: kerek(s.x(Ea)), cy: kerek(s.y(No)), r: meretek.gyuru,
+        'data-valasz': 1 });
+      foglalt.push(korDoboza(s.x(Ea), s.y(No), meretek.gyuru + 1.5));
     }
-    const kx = xKeletre(futas.kozpont.Ea);
-    const ky = skala.y(futas.kozpont.No);
-    svgElem(g, 'path', { class: 'kozpont', d: `M${kerek(kx - 7)} ${kerek(ky)}h14M${kerek(kx)} ${kerek(ky - 7)}v14` });
+    const [kx, ky] = [s.x(futas.kozpont.Ea), s.y(futas.kozpont.No)];
+    const k = meretek.kereszt;
+    svgElem(g, 'path', { class: 'kozpont', d: `M${kerek(kx - k)} ${kerek(ky)}h${2 * k}M${kerek(kx)} ${kerek(ky - k)}v${2 * k}` });
+    foglalt.push(korDoboza(kx, ky, k + 1));
+    cimkek(g, s, futas, foglalt);
+    // Over all else, so that a tap anywhere near a mark reaches it.
+    g.append(talalatok);
 
-    const helyen = (i) => `north ${megfigyeles(i).koordinata.No}, east ${megfigyeles(i).koordinata.Ea}`;
-    const kozeliDb = futas.nyariKozeli.length;
-    adatokCsereje(rajz, g);
-    rajz.leiras.textContent = [
-      `${futas.N} sightings, north from ${skala.also} to ${skala.felso};`,
-      `the centre at north ${futas.kozpont.No}, east ${futas.kozpont.Ea}.`,
-      `${kozeliDb} summer sightings near the centre${kozeliDb ? `: ${futas.nyariKozeli.join(', ')}` : ''}.`,
-      futas.ismeteltSorszam !== 0 ? `The first repeated sighting is number ${futas.ismeteltSorszam}, at ` +
-        `${helyen(futas.ismeteltSorszam)}.` : 'No sighting is repeated.',
-      futas.legtavolabbi !== 0 ? `The farthest pair: number ${futas.legtavolabbi}, at ${helyen(futas.legtavolabbi)}, ` +
-        `and number ${megfigyeles(futas.legtavolabbi).legtavolabb.melyik}, at ` +
-        `${helyen(megfigyeles(futas.legtavolabbi).legtavolabb.melyik)}.` : 'There is no pair.',
-    ].join(' ');
+    // The map tells answers 1, 2 and 4; the table under it lists every sighting.
+    const [ismetles, nyariKozeli, , par] = valaszokSzavakkal(futas);
+    rajz.leiras.textContent = `${futas.N} sightings, north from ${s.also} to ${s.felso}; the centre at north ` +
+      `${futas.kozpont.No}, east ${futas.kozpont.Ea}. ${ismetles}. ${nyariKozeli}. ${par}. Every sighting is in ` +
+      'the table under the map.';
   }
 
   // --- Drawing: the days -----------------------------------------------------------------------------------------
 
-  const napDoboz = { bal: 50, napSzel: 1.8, fent: 20, lent: 190 }; // the plot area and the width of a day
-  const xNapra = (nap) => napDoboz.bal + (nap - 1) * napDoboz.napSzel;
-
-  function napokKerete() {
-    return { ...keret(elemek.napok, 'Sightings per day of the year'), evRajzolva: false };
+  // The period's label takes the row above the plot, the day axis's labels the rows under it.
+  function napDoboza(szel, legtobb) {
+    const bal = Math.ceil(szovegDoboza(String(legtobb), 0, 0).szel) + 16;
+    const jobb = szel - 14;
+    return { szel, magas: 240, bal, jobb, fent: 40, lent: 196, napSzel: (jobb - bal) / 365 };
   }
 
-  // The year's axis, with the summer shaded under the bars: the same for every run, so drawn with the first one's,
-  // into the frame.
-  function evTengely(g, futas) {
-    const { fent, lent, bal, napSzel } = napDoboz;
+  // The year's axis with the summer shaded under the bars. The days' labels are placed in turn, year's ends and
+  // summer's first, each where it covers none placed before it.
+  function evTengely(g, d, futas, xNapra) {
+    const { fent, lent, bal } = d;
     svgElem(g, 'rect', { class: 'nyar', x: kerek(xNapra(futas.NyarEleje)),
-      width: kerek((futas.NyarVege - futas.NyarEleje + 1) * napSzel), y: fent, height: lent - fent });
-    svgElem(g, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${kerek(xNapra(futas.MaxNap + 1))}`,
-      fill: 'none' });
-    for (const nap of [1, 100, futas.NyarEleje, 200, futas.NyarVege, 300, futas.MaxNap]) {
-      svgElem(g, 'text', { x: kerek(xNapra(nap) + napSzel / 2), y: lent + 16, 'text-anchor': 'middle' }, String(nap));
+      width: kerek((futas.NyarVege - futas.NyarEleje + 1) * d.napSzel), y: fent, height: lent - fent });
+    svgElem(g, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${kerek(xNapra(futas.MaxNap + 1))}` });
+    const foglalt = [];
+    for (const nap of [1, futas.MaxNap, futas.NyarEleje, futas.NyarVege, 100, 200, 300]) {
+      const x = xNapra(nap) + d.napSzel / 2;
+      const y = lent + 14 + ((betu.fole - betu.ala) / 2) * betu.meret;
+      const doboz = szovegDoboza(String(nap), x, y, 'middle');
+      if (!foglalt.some((f) => fedi(f, doboz, 4))) {
+        szovegRajza(g, foglalt, String(nap), x, lent + 14, { 'text-anchor': 'middle' });
+      }
     }
-    svgElem(g, 'text', { x: bal - 6, y: lent, 'text-anchor': 'end', 'dominant-baseline': 'middle' }, '0');
-    svgElem(g, 'text', { x: (bal + xNapra(futas.MaxNap + 1)) / 2, y: lent + 34, 'text-anchor': 'middle' },
-      `day of the year; summer (days ${futas.NyarEleje} to ${futas.NyarVege}) shaded`);
+    szovegRajza(g, null, 'day of the year', (bal + xNapra(futas.MaxNap + 1)) / 2, lent + 32, { 'text-anchor': 'middle' });
   }
 
-  function napokRajzolasa(rajz, futas) {
-    const g = ujAdatok();
-    const { fent, lent, bal, napSzel } = napDoboz;
-    if (!rajz.evRajzolva) {
-      const tengely = document.createElementNS(SVG, 'g');
-      evTengely(tengely, futas);
-      rajz.svg.insertBefore(tengely, rajz.adatok);
-      rajz.evRajzolva = true;
+  // Answer 3's words on the picture, such as "answer 3: from day 150, 3 days".
+  function idoszakCimkeje(futas) {
+    const kezdet = futas.maxIdoszamKezdete;
+    if (futas.idoszakVege < kezdet) {
+      return `answer 3: day ${kezdet}, no days`;
     }
+    return futas.H === 1 ? `answer 3: day ${kezdet}, 1 day` : `answer 3: from day ${kezdet}, ${futas.H} days`;
+  }
+
+  function napokRajzolasa(rajz, futas, szel) {
     const napiDb = futas.napok;
     const legtobb = Math.max(1, ...napiDb.slice(1));
+    const d = napDoboza(szel, legtobb);
+    const g = ujAdatok(rajz, szel, d.magas);
+    const { fent, lent, bal, napSzel } = d;
+    const xNapra = (nap) => bal + (nap - 1) * napSzel;
+    evTengely(g, d, futas, xNapra);
     const magassag = lent - fent;
 
     const kezdet = futas.maxIdoszamKezdete;
-    const x = kerek(xNapra(kezdet));
-    svgElem(g, 'rect', { class: 'idoszak', x, width: kerek((futas.idoszakVege - kezdet + 1) * napSzel), y: fent,
-      height: magassag });
-    svgElem(g, 'line', { class: 'tengely', x1: x, x2: x, y1: fent - 6, y2: lent });
-    svgElem(g, 'text', { x, y: fent - 8, 'text-anchor': 'middle' },
-      `period from day ${kezdet}, ${futas.H} days (answer 3)`);
+    const x = xNapra(kezdet);
+    svgElem(g, 'rect', { class: 'idoszak', x: kerek(x), width: kerek((futas.idoszakVege - kezdet + 1) * napSzel),
+      y: fent, height: magassag, 'data-valasz': 3 });
+    svgElem(g, 'line', { class: 'tengely', x1: kerek(x), x2: kerek(x), y1: fent - 10, y2: lent });
+    // The label starts at the period's start and is moved left as far as it must be to stay inside the picture.
+    const cimke = idoszakCimkeje(futas);
+    const cimkeSzel = szovegDoboza(cimke, 0, 0).szel;
+    szovegRajza(g, null, cimke, Math.max(4, Math.min(x, szel - 4 - cimkeSzel)), fent - 24, { 'data-valasz': 3 });
     const oszlopok = svgElem(g, 'g', { class: 'oszlopok' });
     for (let nap = 1; nap <= futas.MaxNap; ++nap) {
       if (napiDb[nap] > 0) {
         const h = (napiDb[nap] * magassag) / legtobb;
-        svgElem(oszlopok, 'rect', { x: kerek(xNapra(nap)), width: napSzel, y: kerek(lent - h), height: kerek(h) });
+        svgElem(oszlopok, 'rect', { x: kerek(xNapra(nap)), width: kerek(napSzel), y: kerek(lent - h), height: kerek(h) });
       }
     }
-    svgElem(g, 'text', { x: bal - 6, y: fent, 'text-anchor': 'end', 'dominant-baseline': 'middle' }, String(legtobb));
+    szovegRajza(g, null, String(legtobb), bal - 6, fent, { 'text-anchor': 'end' });
+    szovegRajza(g, null, '0', bal - 6, lent, { 'text-anchor': 'end' });
 
-    adatokCsereje(rajz, g);
     rajz.leiras.textContent = `Sightings per day of the year, at most ${legtobb} on one day; summer is days ` +
-      `${futas.NyarEleje} to ${futas.NyarVege}. The ${futas.H}-day period with the most sightings starts on day ` +
-      `${kezdet}.`;
+      `${futas.NyarEleje} to ${futas.NyarVege}. ${valaszokSzavakkal(futas)[2]}.`;
   }
 
-  function madarakRajzolasa(futas) {
-    elemek.madarak.replaceChildren(...futas.madarakSzurt.map((madar) => {
-      const li = document.createElement('li');
-      li.textContent = `bird ${madar}`;
-      return li;
-    }));
-    elemek.madarakCim.textContent = `Distinct birds (answer 5): ${futas.madarakSzurt.length}`;
-  }
+  // --- The answers in words, the report's lines and the sightings' table -----------------------------------------
 
-  const terkep = terkepKerete();
-  const napok = napokKerete();
-
-  // The pictures of a run's record, or none for a run that wrote no report.
-  function kepekRajzolasa(futas) {
-    elemek.abrak.hidden = futas === null;
-    elemek.nincsKep.hidden = futas !== null;
-    if (futas === null) {
-      adatokCsereje(terkep, ujAdatok());
-      adatokCsereje(napok, ujAdatok());
-      elemek.madarak.replaceChildren();
-      return;
+  // Each answer of a run's record in words, such as "Busiest 3-day period: from day 150".
+  function valaszokSzavakkal(futas) {
+    const m = (i) => futas.megfigyelesek[i];
+    const kozeli = futas.nyariKozeli;
+    const kezdet = futas.maxIdoszamKezdete;
+    let idoszak = `Busiest ${futas.H}-day period: from day ${kezdet}`;
+    if (futas.idoszakVege < kezdet) {
+      idoszak = `Busiest period: day ${kezdet}, as a period of ${futas.H} days holds no day`;
+    } else if (futas.H === 1) {
+      idoszak = `Busiest 1-day period: day ${kezdet}`;
     }
-    terkepRajzolasa(terkep, futas);
-    napokRajzolasa(napok, futas);
-    madarakRajzolasa(futas);
+    let par = futas.N < 2 ? 'Farthest apart: fewer than two sightings' : 'Farthest apart: no pair';
+    if (futas.legtavolabbi !== 0) {
+      const { tav, melyik } = m(futas.legtavolabbi).legtavolabb;
+      par = `Farthest apart: numbers ${futas.legtavolabbi} and ${melyik}, at distance ${tav}`;
+    }
+    const ism = futas.ismeteltSorszam;
+    const madarak = futas.madarakSzurt;
+    return [
+      ism === 0 ? 'First repeated sighting: no sighting is repeated' :
+        `First repeated sighting: number ${ism}, at north ${m(ism).koordinata.No} east ${m(ism).koordinata.Ea}`,
+      `Summer sightings near the centre: ${kozeli.length === 0 ? 'none' :
+        `${kozeli.length} (${kozeli.length === 1 ? 'number' : 'numbers'} ${kozeli.join(', ')})`}`,
+      idoszak,
+      par,
+      `Distinct birds: ${madarak.length === 0 ? 'none' : `${madarak.length} (${madarak.join(', ')})`}`,
+    ];
   }
 
-  // The sighting under the pointer is told in words below the map: one caption, not a title for every mark, keeps
-  // a recomputation short.
-  function jelMegnevezese(e) {
-    const jel = e.target.closest('[data-sorszam]');
-    const sorszam = jel && Number(jel.dataset.sorszam);
-    const m = sorszam && allapot.futas?.megfigyelesek?.[sorszam];
+  // The report's bytes as the program wrote them, each answer's lines in an element of their own, so that they can be
+  // highlighted with the answer; the text is the same.
+  function jelentesSorai(szoveg, futas) {
+    const sorok = szoveg.split(/(?<=\n)/);
+    const db = futas.SzakaszSorai;
+    elemek.jelentes.replaceChildren(...[1, 2, 3, 4, 5].map((k) => {
+      const span = document.createElement('span');
+      span.dataset.valasz = k;
+      span.textContent = sorok.slice((k - 1) * db, k * db).join('');
+      return span;
+    }), sorok.slice(5 * db).join(''));
+  }
+
+  function tablazatRajzolasa(futas) {
+    const sorok = [];
+    for (let i = 1; i <= futas.N; ++i) {
+      const m = futas.megfigyelesek[i];
+      const tr = document.createElement('tr');
+      tr.tabIndex = 0;
+      tr.dataset.sorszam = i;
+      const valaszok = valaszai(futas, i);
+      tr.dataset.valaszok = valaszok.join(' ');
+      for (const ertek of [i, m.nap, m.koordinata.No, m.koordinata.Ea, m.madar, valaszok.join(', ') || 'none']) {
+        const td = document.createElement('td');
+        td.textContent = String(ertek);
+        tr.append(td);
+      }
+      sorok.push(tr);
+    }
+    elemek.tablazat.replaceChildren(...sorok);
+  }
+
+  const terkep = keret(elemek.terkep, 'Map of the sightings: east modulo 360 across, north up');
+  const napok = keret(elemek.napok, 'Sightings per day of the year');
+
+  // The pictures, the answers in words and the table of the record drawn last, at the pictures' width. The table is
+  // made while it is open alone, since most runs are never looked at in it.
+  function kepekRajzolasa() {
+    const futas = allapot.rajzolt;
+    terkepRajzolasa(terkep, futas, allapot.szelesseg);
+    napokRajzolasa(napok, futas, allapot.szelesseg);
+    valaszokSzavakkal(futas).forEach((szoveg, k) => {
+      elemek.valaszok.children[k].lastElementChild.textContent = szoveg;
+    });
+    if (!elemek.tablazatDoboz.hidden) {
+      tablazatRajzolasa(futas);
+    }
+  }
+
+  // A run that wrote a report replaces every picture and answer; one that did not leaves the last accepted one's in
+  // place, dimmed and said to be of it, so that the page keeps its shape while someone types.
+  function eredmenyRajzolasa(futas) {
+    if (futas !== null) {
+      allapot.rajzolt = futas;
+      kepekRajzolasa();
+    }
+    const regi = futas === null && allapot.rajzolt !== null;
+    elemek.abrak.hidden = allapot.rajzolt === null;
+    elemek.nincsKep.hidden = allapot.rajzolt !== null;
+    elemek.valaszok.hidden = allapot.rajzolt === null;
+    for (const e of [elemek.valaszok, elemek.rajzok]) {
+      e.classList.toggle('regi', regi);
+    }
+    for (const e of document.querySelectorAll('.regi-jelzes')) {
+      e.hidden = !regi;
+    }
+  }
+
+  // The sighting under the pointer, or the row focused, is told in words below the map: one caption, not a title
+  // for every mark, keeps a recomputation short.
+  function jelMegnevezese(sorszam) {
+    const m = allapot.rajzolt?.megfigyelesek?.[sorszam];
     elemek.jel.textContent = m ? `Sighting ${sorszam}: day ${m.nap}, north ${m.koordinata.No}, ` +
       `east ${m.koordinata.Ea}, bird ${m.madar}.` : '';
   }
+
+  // Highlights together what belongs to one answer, its words, its report lines and its marks, or to one sighting,
+  // its mark and its row, when any of them is pointed at or focused.
+  function kiemeles(e) {
+    for (const kiemelt of document.querySelectorAll('.kiemelt')) {
+      kiemelt.classList.remove('kiemelt');
+    }
+    const cel = e.target instanceof Element ? e.target.closest('[data-valasz], [data-sorszam]') : null;
+    if (cel === null) {
+      return;
+    }
+    let szelektor = `[data-valasz="${cel.dataset.valasz}"], [data-valaszok~="${cel.dataset.valasz}"]`;
+    if (cel.dataset.sorszam !== undefined) {
+      szelektor = `[data-sorszam="${cel.dataset.sorszam}"]`;
+      jelMegnevezese(Number(cel.dataset.sorszam));
+    }
+    for (const resze of document.querySelectorAll(szelektor)) {
+      resze.classList.add('kiemelt');
+    }
+  }
+
   // --- The place a message names ---------------------------------------------------------------------------------
 
   // The text area's range of the bytes from eltolas, hossz long, of bajtok: it holds their text with every CR LF
@@ -539,7 +690,10 @@
   function helyKijelolese() {
     const { eleje, vege } = allapot.kijeloles;
     const { bemenet } = elemek;
-    bemenet.focus();
+    // The message under the text area is brought into view, then the text area, which wins if both do not fit.
+    bemenet.focus({ preventScroll: true });
+    elemek.uzenetek.scrollIntoView({ block: 'nearest' });
+    bemenet.scrollIntoView({ block: 'nearest' });
     bemenet.setSelectionRange(eleje, vege);
     // Setting the selection scrolls nothing, so its line is brought to the middle of the view. The text area does
     // not wrap, so the lines are all of one height.
@@ -607,10 +761,19 @@
   function befejezes(kert, eredmeny) {
     const futott = eredmeny.allapot !== undefined;
     allapot.kimenet = futott ? eredmeny.ki : new Uint8Array(0);
-    elemek.jelentes.textContent = dekodolo.decode(allapot.kimenet);
-    elemek.uzenet.textContent = futott ? dekodolo.decode(eredmeny.hiba) : '';
-    tajekoztatas(futott ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
     const kiirva = futott && eredmeny.allapot === 0 && eredmeny.ki.length > 0;
+    if (kiirva) {
+      jelentesSorai(dekodolo.decode(eredmeny.ki), eredmeny.futas);
+    } else {
+      elemek.jelentes.textContent = dekodolo.decode(allapot.kimenet);
+    }
+    elemek.uzenet.textContent = futott ? dekodolo.decode(eredmeny.hiba) : '';
+    elemek.uzenetSzavakkal.textContent = futott ? uzenetSzavakkal(eredmeny) : '';
+    tajekoztatas(futott ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
+    const kodolas = futott ? eredmeny.futas.kodolas : null;
+    allapot.atalakithato = kodolas !== null && allapot.megnyitott?.fajl === kert.adat ?
+      { ...allapot.megnyitott, kodolas } : null;
+    elemek.atalakitas.hidden = allapot.atalakithato === null;
     elemek.masolas.disabled = !kiirva;
     elemek.mentes.disabled = !kiirva;
     elemek.visszajelzes.textContent = '';
@@ -618,7 +781,7 @@
     const rajzolas = () => {
       if (kert.sorszam === allapot.szamitas.sorszam) {
         allapot.futas = futott ? eredmeny.futas : null;
-        meres('feladat: drawing', () => kepekRajzolasa(kiirva ? eredmeny.futas : null));
+        meres('feladat: drawing', () => eredmenyRajzolasa(kiirva ? eredmeny.futas : null));
         document.body.dataset.allapot = String(futott ? eredmeny.allapot : 2);
       }
     };
@@ -641,7 +804,7 @@
   // the text area shows the bytes mutatott of it. With helyMutatasa, the place a message names is selected in the
   // text area. The status is taken away at the start and set at the end.
   function szamitas(adat, nev, mutatott, helyMutatasa, megjegyzes = '') {
-    allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, nev, mutatott, helyMutatasa, megjegyzes };
+    allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, adat, nev, mutatott, helyMutatasa, megjegyzes };
     delete document.body.dataset.allapot;
     programFuttatasa({ sorszam: allapot.szamitas.sorszam, adat, nev });
   }
@@ -650,15 +813,60 @@
   // result are gone, so that nothing on screen belongs to another input.
   function oldalSzamitas(szoveg) {
     szovegMutatasa('', null);
-    forrasJelzese('');
-    allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, nev: '', mutatott: new Uint8Array(0),
+    forrasValtozasa('', '');
+    allapot.szamitas = { sorszam: allapot.szamitas.sorszam + 1, adat: null, nev: '', mutatott: new Uint8Array(0),
       helyMutatasa: false, megjegyzes: '' };
     befejezes(allapot.szamitas, { oldalUzenet: szoveg });
   }
 
-  const forrasJelzese = (szoveg) => {
-    elemek.forras.textContent = szoveg;
-  };
+  const taroltKulcs = 'feladat: your text';
+
+  // Says where the text came from, in the page's words, and keeps the address and the tab's own copy true to it: an
+  // example as chosen is named after # in the address; any other text is kept in sessionStorage, which nothing
+  // leaves, so that a reload brings it back. The address is replaced only when it changes, as Safari limits how
+  // often a page may replace it.
+  function forrasValtozasa(leiras, nev, pelda = null) {
+    elemek.forras.textContent = leiras;
+    allapot.nev = nev;
+    allapot.megnyitott = null;
+    const cimVege = pelda === null ? '' : `#${pelda}`;
+    if (location.hash !== cimVege) {
+      history.replaceState(null, '', `${location.pathname}${location.search}${cimVege}`);
+    }
+    try {
+      sessionStorage.removeItem(taroltKulcs);
+      // A part of a long text, shown read-only, is not the text, which a reload could not bring back whole.
+      if (pelda === null && !elemek.bemenet.readOnly) {
+        sessionStorage.setItem(taroltKulcs, elemek.bemenet.value);
+      }
+    } catch {
+      // A text too large for the storage, or a browser that keeps none, is not brought back by a reload.
+    }
+  }
+
+  function taroltSzoveg() {
+    try {
+      return sessionStorage.getItem(taroltKulcs);
+    } catch {
+      return null;
+    }
+  }
+
+  // The message in the page's words: whose text it is about and where, which the program's own line says in the
+  // words of the command line.
+  function uzenetSzavakkal(eredmeny) {
+    const hely = eredmeny.futas?.hely ?? null;
+    if (hely === null) {
+      return '';
+    }
+    const ahol = `${allapot.nev} at line ${hely.sor}, column ${hely.oszlop}`;
+    if (eredmeny.futas.kodolas !== null) {
+      return `The program refused ${ahol}: the file is UTF-16 text, which the button under the message converts.`;
+    }
+    return eredmeny.allapot === 0 ? `The program wrote its report, and warns of ${ahol}:` :
+      `The program refused ${ahol}:`;
+  }
+
 
   // Puts the text of bajtok in the text area, editable; or, when bajtok is only the first part of an input of
   // egesz bytes, read-only, with a line that says so.
@@ -694,7 +902,7 @@
   function bevitel(e, megjegyzes) {
     // The text is no longer the example the menu names.
     elemek.peldak.value = '';
-    forrasJelzese('Typed text, called - in messages.');
+    forrasValtozasa('Your text.', 'your text');
     const bajtok = kodolo.encode(elemek.bemenet.value);
     meres('feladat: input', () => szamitas(bajtok, '-', bajtok, egeszSzoveg.has(e.inputType), megjegyzes));
   }
@@ -713,7 +921,7 @@
     e.preventDefault();
     elemek.peldak.value = '';
     szovegMutatasa(dekodolo.decode(mutatott), bajtok.length, mutatott.length);
-    forrasJelzese('Pasted text, called - in messages.');
+    forrasValtozasa('Your pasted text.', 'your text');
     szamitas(bajtok, '-', mutatott, true);
   }
 
@@ -749,7 +957,8 @@
     }
     szovegMutatasa(dekodolo.decode(mutatott), mutatott.length < fajl.size ? fajl.size : null, mutatott.length);
     elemek.peldak.value = '';
-    forrasJelzese(`The file ${fajl.name}, its bytes as they are; editing the text makes it typed text.`);
+    forrasValtozasa(`The file ${fajl.name}, its bytes as they are; editing it makes it your text.`, fajl.name);
+    allapot.megnyitott = { fajl, nev: fajl.name };
     szamitas(fajl, fajl.name, mutatott, true, megjegyzes);
   }
 
@@ -786,10 +995,29 @@
     const sablon = peldak.get(azonosito);
     elemek.peldak.value = azonosito;
     szovegMutatasa(sablon.content.textContent, null);
-    forrasJelzese(`The example ${sablon.dataset.nev}, as typed text, called - in messages.`);
-    history.replaceState(null, '', `#${encodeURIComponent(azonosito)}`);
+    forrasValtozasa(`The example ${sablon.dataset.nev}.`, `the example ${sablon.dataset.nev}`,
+      encodeURIComponent(azonosito));
     const bajtok = kodolo.encode(elemek.bemenet.value);
     szamitas(bajtok, '-', bajtok, true);
+  }
+
+  // A file the program refused as UTF-16 text, decoded in the byte order its mark gives, its mark dropped, and run
+  // again as UTF-8 under its own name.
+  async function utf16Atalakitasa() {
+    const { fajl, nev, kodolas } = allapot.atalakithato;
+    let szoveg;
+    try {
+      szoveg = new TextDecoder(kodolas).decode(await fajl.arrayBuffer());
+    } catch (hiba) {
+      oldalSzamitas(`${nev} cannot be read: ${hiba.message}`);
+      return;
+    }
+    const bajtok = kodolo.encode(szoveg);
+    const mutatott = mutatottResz(bajtok);
+    szovegMutatasa(dekodolo.decode(mutatott), mutatott.length < bajtok.length ? bajtok.length : null, mutatott.length);
+    forrasValtozasa(`The file ${nev}, converted from UTF-16 to UTF-8 in this page; editing it makes it your text.`,
+      nev);
+    szamitas(bajtok, nev, mutatott, true);
   }
 
   // The example named after # in the address, or null.
@@ -838,7 +1066,30 @@
   elemek.fajl.addEventListener('change', fajlValasztasa);
   elemek.peldak.addEventListener('change', () => elemek.peldak.value && peldaValasztasa(elemek.peldak.value));
   elemek.helyGomb.addEventListener('click', helyKijelolese);
-  elemek.terkep.addEventListener('mouseover', jelMegnevezese);
+  elemek.atalakitas.addEventListener('click', utf16Atalakitasa);
+  document.addEventListener('pointerover', kiemeles);
+  document.addEventListener('focusin', kiemeles);
+  document.addEventListener('focusout', (e) => kiemeles({ target: e.relatedTarget }));
+  elemek.tablazatGomb.addEventListener('click', () => {
+    const nyitva = elemek.tablazatDoboz.hidden;
+    elemek.tablazatDoboz.hidden = !nyitva;
+    elemek.tablazatGomb.setAttribute('aria-expanded', String(nyitva));
+    if (nyitva && allapot.rajzolt !== null) {
+      tablazatRajzolasa(allapot.rajzolt);
+    }
+  });
+  // The pictures are drawn for the width they get, again when it changes; the heading above them is as wide, and
+  // its size does not change with what is drawn.
+  allapot.szelesseg = Math.floor(elemek.kepCim.getBoundingClientRect().width);
+  new ResizeObserver(([bejegyzes]) => {
+    const szelesseg = Math.floor(bejegyzes.contentRect.width);
+    if (szelesseg !== allapot.szelesseg && szelesseg > 0) {
+      allapot.szelesseg = szelesseg;
+      if (allapot.rajzolt !== null) {
+        kepekRajzolasa();
+      }
+    }
+  }).observe(elemek.kepCim);
   elemek.masolas.addEventListener('click', masolas);
   elemek.mentes.addEventListener('click', mentes);
   document.addEventListener('dragover', (e) => e.dataTransfer.types.includes('Files') && e.preventDefault());
@@ -848,7 +1099,16 @@
   // The last run's record, for the page's tests and for whoever looks in the console.
   Object.defineProperty(window, 'feladatFutas', { get: () => allapot.futas });
 
-  // The program starts loading first, and the page with the example its address names, or the first one.
+  // The program starts loading first. The page starts with the example its address names, or else with the text it
+  // held before it was loaded again in this tab, or else with the first example.
   munkasInditasa();
-  peldaValasztasa(cimbeliPelda() ?? elemek.peldak.options[1].value);
+  const tarolt = taroltSzoveg();
+  if (cimbeliPelda() === null && tarolt !== null) {
+    szovegMutatasa(tarolt, null);
+    forrasValtozasa('Your text, as it was before the page was loaded again.', 'your text');
+    const bajtok = kodolo.encode(tarolt);
+    szamitas(bajtok, '-', bajtok, true);
+  } else {
+    peldaValasztasa(cimbeliPelda() ?? elemek.peldak.options[1].value);
+  }
 })();

@@ -236,7 +236,8 @@ test('a trap in the program is told, and the next change runs in a fresh program
     assert.deepEqual(await eredmeny(lap), { jelentes: '', uzenet: '', allapot: '2' });
     assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent),
       /^The program stopped unexpectedly on this input \(RuntimeError: .+\)\. It starts afresh for the next change\.$/);
-    assert.equal(await lap.$eval('#abrak', (e) => e.hidden), true);
+    // The pictures stay, of the last data set the program accepted.
+    assert.equal(await lap.$eval('#rajzok', (e) => e.classList.contains('regi')), true);
     await beillesztes(lap, pelda('pelda2'));
     bajtonkent((await eredmeny(lap)).jelentes, vart('pelda2'), '#jelentes after the trap');
     assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');

@@ -26,7 +26,7 @@ const rajz = (lap) =>
     const lathato = (e) => e.closest('[hidden]') === null;
     return {
       lathato: lathato(terkep) && lathato(napok),
-      jelek: [...terkep.querySelectorAll('[data-sorszam]')].map((e) => ({
+      jelek: [...terkep.querySelectorAll('circle.megfigyeles[data-sorszam]')].map((e) => ({
         sorszam: Number(e.dataset.sorszam), kozeli: e.classList.contains('kozeli'), hely: szamok(e, 'cx', 'cy'),
       })),
       cimkek: [...terkep.querySelectorAll('text.cimke')].flatMap((e) => e.textContent.split(', ').map(Number)),
@@ -40,7 +40,7 @@ const rajz = (lap) =>
       nyar: szamok(napok.querySelector('rect.nyar'), 'x', 'width', 'y', 'height'),
       idoszak: szamok(napok.querySelector('rect.idoszak'), 'x', 'width'),
       oszlopok: [...napok.querySelectorAll('g.oszlopok rect')].map((e) => szamok(e, 'x', 'width', 'y', 'height')),
-      madarak: [...document.querySelectorAll('#madarak li')].map((e) => e.textContent),
+      madarak: document.querySelector('#valaszok [data-valasz="5"]').textContent,
       futas: window.feladatFutas,
       jelentes: document.getElementById('jelentes').textContent,
     };
@@ -140,9 +140,10 @@ function ellenorzes(kep) {
   }));
   assert.deepEqual(rajzolt, napiDb);
 
-  // Answer 5's birds, the report's.
+  // Answer 5's birds, the report's, in its words.
   assert.deepEqual(futas.madarakSzurt, madarak.slice(1), 'the record\'s birds are not the report\'s');
-  assert.deepEqual(kep.madarak, futas.madarakSzurt.map((m) => `bird ${m}`));
+  assert.equal(kep.madarak, madarak[0] === 0 ? 'Distinct birds: none' :
+    `Distinct birds: ${madarak[0]} (${madarak.slice(1).join(', ')})`);
 }
 
 describe('each example', () => {
@@ -183,13 +184,23 @@ describe('drawn to the data', () => {
     });
   }
 
-  test('nothing drawn without a report', async () => {
+  // The pictures stay as the last accepted data set drew them, dimmed and said to be of it, until a report
+  // replaces them.
+  test('a refusal leaves the last report\'s pictures, dimmed', async () => {
     const { lap } = oldal;
+    const regi = () => lap.evaluate(() => [document.getElementById('rajzok').classList.contains('regi'),
+      [...document.querySelectorAll('.regi-jelzes')].map((e) => e.hidden)]);
+    await beillesztes(lap, kulonlegesek['across the edge']);
+    const elfogadott = await rajz(lap);
+    assert.deepEqual(await regi(), [false, [true, true]]);
     await beillesztes(lap, '2 5 1 0 0\n10 -1 -1 1\n');
-    const kep = await rajz(lap);
     assert.equal((await eredmeny(lap)).allapot, '1');
-    assert.equal(kep.lathato, false);
-    assert.deepEqual([kep.jelek.length, kep.vonalak.length, kep.madarak.length], [0, 0, 0]);
-    assert.equal(await lap.$eval('#nincs-kep', (e) => e.hidden), false);
+    const kep = await rajz(lap);
+    assert.ok(kep.lathato, 'the pictures went');
+    assert.deepEqual([kep.jelek, kep.vonalak, kep.madarak], [elfogadott.jelek, elfogadott.vonalak, elfogadott.madarak]);
+    assert.deepEqual(await regi(), [true, [false, false]]);
+    await beillesztes(lap, kulonlegesek['half the circle']);
+    assert.deepEqual(await regi(), [false, [true, true]]);
+    ellenorzes(await rajz(lap));
   });
 });

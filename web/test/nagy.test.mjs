@@ -231,7 +231,8 @@ describe('odd inputs', () => {
     await ejtes([konyvtar]);
     assert.equal(await tajekoztatas(), 'egy mappa is a folder; open a file.');
     assert.deepEqual(await ures(), { jelentes: '', uzenet: '', allapot: '2', szoveg: '', forras: '' });
-    assert.equal(await oldal.lap.$eval('#abrak', (e) => e.hidden), true);
+    // The pictures left are said to be of the last data set the program accepted.
+    assert.equal(await oldal.lap.$eval('#rajzok', (e) => e.classList.contains('regi')), true);
   });
 
   test('of three files dropped the first is opened, and the others are told of', { skip: nemFut('ejtes') ?? false },
