@@ -56,7 +56,7 @@ const cimE = (szerver) => `http://127.0.0.1:${szerver.address().port}/`;
 
 // Why the engine cannot take a step (one of the keys of motorok.mjs's hianyok), or null when it can.
 export function nemFut(lepes) {
-  if (lepes === 'fajlKerelmek' && megnyitasModja !== 'file') {
+  if ((lepes === 'fajlKerelmek' || lepes === 'taroloLemezrol') && megnyitasModja !== 'file') {
     return null;
   }
   return hianyok[lepes] ?? null;

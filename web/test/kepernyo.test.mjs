@@ -7,9 +7,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, peldaMappa,
-  szamitasra,
+  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, nemFut,
+  peldaMappa, szamitasra,
 } from './bongeszo.mjs';
+import { motor } from './motorok.mjs';
 
 const kimenet = process.env.FELADAT_KIMENET;
 const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`), 'utf8');
@@ -35,11 +36,20 @@ async function lapon(beallitas, teszt) {
 const ketKepkocka = (lap) =>
   lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(kesz)))));
 
+// The page on a screen szel by magas, a phone's below 600 px, in the colour scheme sema; an engine that can emulate
+// no phone has the page at that width alone, and one that can emulate no scheme has its own, the light one.
 async function kepernyo(lap, szel, magas, sema = 'light') {
-  await lap.setViewport({ width: szel, height: magas, isMobile: szel < 600, hasTouch: szel < 600 });
-  await lap.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: sema }]);
+  if (nemFut('telefon')) {
+    await lap.setViewport({ width: szel, height: magas });
+  } else {
+    await lap.setViewport({ width: szel, height: magas, isMobile: szel < 600, hasTouch: szel < 600 });
+    await lap.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: sema }]);
+  }
   await ketKepkocka(lap);
 }
+
+// The colour schemes that an engine's driver can give the page.
+const semak = nemFut('sotetSema') ? ['light'] : ['light', 'dark'];
 
 const valaszt = (lap, nev) => szamitasra(lap, () => lap.select('#peldak', nev));
 
@@ -55,13 +65,20 @@ const meretek = (lap) =>
     }),
     jelDb: document.querySelectorAll('#terkep circle.megfigyeles').length,
     szelesseg: document.documentElement.scrollWidth,
+    // The width the page has, less a scroll bar that takes room, as Firefox's does.
+    ablak: [innerWidth, document.documentElement.clientWidth],
   }));
 
 describe('on a phone', () => {
   for (const szel of [390, 320]) {
-    test(`${szel} px wide: text of 12 px or more, tap targets of 24 px, nothing wider than the screen`, () =>
+    test(`${szel} px wide: text of 12 px or more, tap targets of 24 px, nothing wider than the screen`, (t) =>
       lapon({}, async (lap) => {
         await kepernyo(lap, szel, 844);
+        const szelesseg = await lap.evaluate(() => innerWidth);
+        if (szelesseg !== szel) {
+          t.skip(`${motor}: the window is ${szelesseg} px wide at the least`);
+          return;
+        }
         for (const nev of peldak) {
           await valaszt(lap, nev);
           await ketKepkocka(lap);
@@ -74,7 +91,7 @@ describe('on a phone', () => {
           for (const [i, w, h] of m.celok) {
             assert.ok(w >= 24 && h >= 24, `${nev}: sighting ${i}'s target is ${w} by ${h}`);
           }
-          assert.equal(m.szelesseg, szel, `${nev}: the page is wider than the screen`);
+          assert.ok(m.szelesseg <= m.ablak[1], `${nev}: the page is ${m.szelesseg} px wide in ${m.ablak[1]} px`);
         }
       }));
   }
@@ -268,10 +285,13 @@ test('typing through a refusal keeps the page\'s height', () =>
   }));
 
 describe('the address and a reload', () => {
-  test('a reload keeps what was typed and drops the example\'s name; choosing one names it again', () =>
+  test('a reload keeps what was typed and drops the example\'s name; choosing one names it again',
+    { skip: nemFut('ujratoltes') ?? false }, () =>
     lapon({ hash: '#teljes-100' }, async (lap) => {
       await lap.focus('#bemenet');
+      await lap.keyboard.down('Control');
       await lap.keyboard.press('End');
+      await lap.keyboard.up('Control');
       await szamitasra(lap, () => lap.keyboard.type(' 7'));
       assert.equal(await lap.evaluate(() => location.hash), '');
       const szoveg = await lap.$eval('#bemenet', (e) => e.value);
@@ -287,7 +307,8 @@ describe('the address and a reload', () => {
       assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
     }));
 
-  test('a text kept from before that the program refuses draws nothing, having nothing older', () =>
+  test('a text kept from before that the program refuses draws nothing, having nothing older',
+    { skip: nemFut('elott') ?? nemFut('taroloLemezrol') ?? false }, () =>
     lapon({ elott: () => sessionStorage.setItem('feladat: your text', '3 x') }, async (lap) => {
       assert.equal((await eredmeny(lap)).allapot, '1');
       assert.equal(await lap.$eval('#bemenet', (e) => e.value), '3 x');
@@ -360,7 +381,8 @@ const szinek = (lap) =>
 
 describe('contrast', () => {
   for (const sema of ['light', 'dark']) {
-    test(`${sema}: text 4.5:1, marks, lines and bands' edges 3:1`, () =>
+    test(`${sema}: text 4.5:1, marks, lines and bands' edges 3:1`,
+      { skip: (sema === 'dark' && nemFut('sotetSema')) || false }, () =>
       lapon({}, async (lap) => {
         await kepernyo(lap, 1440, 900, sema);
         await lap.click('#tablazat-gomb');
@@ -407,7 +429,8 @@ describe('the keyboard and a screen reader', () => {
         ['1, 2, 3, 4, 5', '2, 3, 5', '4, 5', '5', '5', '2, 5', '3, 5']);
     }));
 
-  test('the report and the messages are named regions; the message is announced', () =>
+  test('the report and the messages are named regions; the message is announced',
+    { skip: nemFut('akadalymentesFa') ?? false }, () =>
     lapon({}, async (lap) => {
       const regiok = [];
       const bejaras = (csomopont) => {
@@ -445,10 +468,13 @@ describe('UTF-16 converted in the page', () => {
   }
 });
 
-test('screenshots of each example, narrow and wide, light and dark', () =>
+test('screenshots of each example, narrow and wide, light and dark', (t) =>
   lapon({}, async (lap) => {
+    if (nemFut('sotetSema')) {
+      t.diagnostic(`${motor}: ${nemFut('sotetSema')}, so the dark screenshots are not taken`);
+    }
     for (const [szel, magas] of [[390, 844], [1440, 900]]) {
-      for (const sema of ['light', 'dark']) {
+      for (const sema of semak) {
         await kepernyo(lap, szel, magas, sema);
         for (const nev of peldak) {
           await valaszt(lap, nev);

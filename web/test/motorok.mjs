@@ -18,6 +18,11 @@ export const hianyok = {
   chromium: {},
   firefox: {
     metrikak: 'WebDriver BiDi tells no heap size of a page',
+    sotetSema: 'puppeteer can emulate no colour scheme over WebDriver BiDi',
+    taroloLemezrol: 'a script run before the scripts of a page opened from disk reaches no sessionStorage of it in '
+      + 'Firefox (SecurityError)',
+    telefon: 'puppeteer can emulate no phone over WebDriver BiDi: the page is tried at a phone\'s width alone',
+    akadalymentesFa: 'puppeteer reads no accessibility tree over WebDriver BiDi',
     ejtes: 'WebDriver BiDi drags no file from disk, and a script can make no dropped folder',
     fajlKerelmek: 'WebDriver BiDi sees no request for a file:// address, so neither the files the page loads from '
       + 'disk nor their failing can be watched (both are, opened over http)',
@@ -26,6 +31,10 @@ export const hianyok = {
   webkit: {
     elott: 'WebDriver classic runs no script in a page before the page\'s own',
     metrikak: 'WebDriver classic tells no heap size of a page',
+    sotetSema: 'WebDriver classic can emulate no colour scheme',
+    telefon: 'WebDriver classic can emulate no phone: the page is tried at a phone\'s width alone',
+    akadalymentesFa: 'WebDriver classic reads no accessibility tree',
+    ujratoltes: 'what the harness sees of a page\'s errors in WebKit lives in the page, which a reload ends',
     ejtes: 'WebDriver classic drags no file from disk, and a script can make no dropped folder',
     memoria: 'WebDriver classic gives no handle on the browser\'s processes, whose memory is then not told apart',
     nagyFajl: 'WebKit\'s worker reads no file from a page opened from disk, so there the page reads the whole file and '
@@ -150,7 +159,7 @@ export function bongeszoInditasa(profil, letoltesek) {
 
 // puppeteer's names of the keys that the tests press.
 const billentyuk = { Control: Key.CONTROL, Shift: Key.SHIFT, Backspace: Key.BACK_SPACE, ArrowRight: Key.ARROW_RIGHT,
-  ArrowLeft: Key.ARROW_LEFT, Enter: Key.ENTER };
+  ArrowLeft: Key.ARROW_LEFT, Enter: Key.ENTER, Tab: Key.TAB, End: Key.END, Home: Key.HOME };
 const billentyu = (nev) => billentyuk[nev] ?? (/^Key[A-Z]$/.test(nev) ? nev.slice(3).toLowerCase() : nev);
 
 // A function of the test run in the page with its arguments; its value, a promise's too, comes back.
@@ -193,8 +202,19 @@ export class WebDriverLap {
        return (${fv}).apply(null, [e, ...[...arguments].slice(1)]);`, valaszto, ...ertekek);
   }
 
+  $$eval(valaszto, fv, ...ertekek) {
+    return this.vezeto.executeScript(
+      `return (${fv}).apply(null, [[...document.querySelectorAll(arguments[0])], ...[...arguments].slice(1)]);`,
+      valaszto, ...ertekek);
+  }
+
   $(valaszto) {
     return this.vezeto.findElement(By.css(valaszto));
+  }
+
+  // The pointer moved onto the element, as a user's.
+  async hover(valaszto) {
+    await this.vezeto.actions().move({ origin: await this.$(valaszto) }).perform();
   }
 
   focus(valaszto) {
