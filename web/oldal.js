@@ -909,11 +909,7 @@
 
   // A paste too long to show is given to the program whole, and only its first part shown.
   function beillesztes(e) {
-    const szoveg = e.clipboardData.getData('text/plain');
-    if (szoveg.length <= mutatasKorlat.bajt / 4 && szoveg.split('\n', mutatasKorlat.sor + 1).length <= mutatasKorlat.sor) {
-      return;
-    }
-    const bajtok = kodolo.encode(szoveg);
+    const bajtok = kodolo.encode(e.clipboardData.getData('text/plain'));
     const mutatott = mutatottResz(bajtok);
     if (mutatott.length === bajtok.length) {
       return;
