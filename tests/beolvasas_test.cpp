@@ -160,12 +160,14 @@ TEST(ErtekOlvasasa, LaterTokenPosition) {
   EXPECT_EQ(ertek, 34);
   EXPECT_EQ(olvasas.olvaso.jelzettHely.sor, 0);
   EXPECT_EQ(olvasas.olvaso.jelzettHossz, 0);
+  EXPECT_EQ(olvasas.olvaso.elutasitottKodolas, nullptr);
   EXPECT_FALSE(ertekOlvasasa(olvasas.olvaso, "bird", 2, 0, 100, ertek));
   EXPECT_EQ(olvasas.hiba.str(), "feladat: -:2:2: bird of sighting 2 is \"5x\", expected a decimal integer\n");
   EXPECT_EQ(olvasas.olvaso.jelzettHely.sor, 2);
   EXPECT_EQ(olvasas.olvaso.jelzettHely.oszlop, 2);
   EXPECT_EQ(olvasas.olvaso.jelzettHely.eltolas, 8);
   EXPECT_EQ(olvasas.olvaso.jelzettHossz, 2);
+  EXPECT_EQ(olvasas.olvaso.elutasitottKodolas, nullptr);
 }
 
 TEST(ErtekOlvasasa, HeaderValueHasNoSightingNumber) {

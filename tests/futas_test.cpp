@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -158,6 +159,9 @@ TEST(Futtat, RecordHoldsWhatTheReportShows) {
   EXPECT_EQ(std::vector<int>(futas.szamlalok.madarakSzurt, futas.szamlalok.madarakSzurt + futas.szamlalok.feleDb),
             (std::vector<int>{3, 5, 7, 9}));
   EXPECT_EQ(futas.hely.sor, 0);
+  // Each of the five answers takes SzakaszSorai lines of the report.
+  const std::string jelentes = ki.str();
+  EXPECT_EQ(std::count(jelentes.begin(), jelentes.end(), '\n'), 5 * SzakaszSorai);
 }
 
 // A record used before holds nothing of its earlier run.
