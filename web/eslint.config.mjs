@@ -16,10 +16,10 @@ const regulak = {
 // web/.
 export default [
   {
-    // The page's classic script: a module script does not run from file://. It starts the program that feladat.js
-    // defines.
-    files: ['web/oldal.js'],
-    languageOptions: { ecmaVersion: 2022, sourceType: 'script',
+    // The page's modules, which the build joins into one classic script, since a module script does not run from
+    // file://. They start the program that feladat.js defines.
+    files: ['web/oldal/**/*.js'],
+    languageOptions: { ecmaVersion: 2022, sourceType: 'module',
       globals: { ...globals.browser, feladatProgramja: 'readonly' } },
     rules: regulak,
   },
@@ -37,7 +37,7 @@ export default [
   },
   {
     // Node scripts, which hand functions to the page to run there, so both sets of names are defined.
-    files: ['web/test/**/*.mjs', 'bench/**/*.mjs', 'web/eslint.config.mjs'],
+    files: ['web/test/**/*.mjs', 'web/oldal/**/*.test.mjs', 'bench/**/*.mjs', 'web/eslint.config.mjs'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
     rules: regulak,
   },

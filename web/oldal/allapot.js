@@ -1,0 +1,91 @@
+// The page's elements, the computation it waits for, and what the page's tests and speed script read of it.
+
+const $ = (id) => document.getElementById(id);
+// The elements by what they are, so that no name of theirs is also a function's.
+export const elemek = {
+  bemenet: $('bemenet'),
+  fajl: $('fajl'),
+  peldaValaszto: $('peldak'),
+  forras: $('forras'),
+  reszlet: $('reszlet'),
+  reszletSzoveg: $('reszlet-szoveg'),
+  szerkesztes: $('szerkesztes'),
+  tajekoztato: $('tajekoztatas'),
+  jelentes: $('jelentes'),
+  uzenet: $('uzenet'),
+  uzenetSzavakkal: $('uzenet-szavakkal'),
+  uzenetek: $('uzenetek'),
+  helyGomb: $('hely'),
+  atalakitasGomb: $('atalakitas'),
+  masolasGomb: $('masolas'),
+  mentesGomb: $('mentes'),
+  visszajelzes: $('visszajelzes'),
+  valaszok: $('valaszok'),
+  kepCim: $('kep-cim'),
+  abrak: $('abrak'),
+  rajzok: $('rajzok'),
+  nincsKep: $('nincs-kep'),
+  terkepKep: $('terkep'),
+  napokKep: $('napok'),
+  jel: $('jel'),
+  tablazatGomb: $('tablazat-gomb'),
+  tablazatDoboz: $('tablazat-doboz'),
+  tablazat: document.querySelector('#tablazat tbody'),
+};
+
+// The computation whose result the page waits for, the newest: its number, its input adat, bytes or a Blob such as
+// a file, which the program's messages call nev and the page's words megnevezes, the bytes the text area shows of
+// it, whether the place a message names is to be selected, and the page's note to show with it. Older ones are
+// dropped when they answer.
+let szamitas = { sorszam: 0, adat: null, nev: '', megnevezes: '', mutatott: new Uint8Array(0), helyMutatasa: false,
+  megjegyzes: '' };
+
+// A computation is begun: every older one is stale from now on, and the status is taken away until it is shown.
+export function szamitasKezdese() {
+  szamitas = { ...szamitas, sorszam: szamitas.sorszam + 1 };
+  delete document.body.dataset.allapot;
+  return szamitas.sorszam;
+}
+
+// What the computation sorszam, begun, is of.
+export function szamitasAdatai(sorszam, adatok) {
+  if (friss(sorszam)) {
+    szamitas = { sorszam, ...adatok };
+  }
+}
+
+export const aktualisSzamitas = () => szamitas;
+
+// Whether the computation sorszam is still the one the page waits for: the one place that says whether a result,
+// a step of progress or a read is stale.
+export const friss = (sorszam) => sorszam === szamitas.sorszam;
+
+// --- What the page's tests and speed script read ------------------------------------------------------------------
+
+// The last run's record, for the page's tests and for whoever looks in the console.
+let futas = null;
+Object.defineProperty(window, 'feladatFutas', { get: () => futas });
+
+// Where the program runs, here ('oldal') or in a worker ('munkas'), for the page's tests.
+export function programHelye(hol) {
+  document.body.dataset.program = hol;
+}
+
+// A computation shown whole: its record, and the status that tests wait for, the program's, or 2 where the program
+// wrote nothing of its own.
+export function eredmenyJelzese(rekord, allapotKod) {
+  futas = rekord;
+  document.body.dataset.allapot = String(allapotKod);
+}
+
+// Runs tevekenyseg and keeps how long it took as the page's measure nev, the latest alone, for the speed script and
+// a browser's performance panel.
+export function meres(nev, tevekenyseg) {
+  const eleje = performance.now();
+  try {
+    return tevekenyseg();
+  } finally {
+    performance.clearMeasures(nev);
+    performance.measure(nev, { start: eleje });
+  }
+}

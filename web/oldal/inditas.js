@@ -1,0 +1,43 @@
+// The page's script: runs the program on the data set typed, opened or dropped, shows the bytes of its report and
+// messages, selects the place a message names, and draws the five answers from the run's own record. This module
+// wires the page's events to the modules that answer them and starts the page.
+import { elemek, friss, programHelye } from './allapot.js';
+import { beillesztes, bevitel, cimValtozasa, ejtes, fajlValasztasa, gepelesReszletre, kezdes, peldaValasztasa,
+  reszletSzerkesztese, utf16Atalakitasa } from './bevitel.js';
+import { peldaAzonositok, peldaSablonja } from './forras.js';
+import { kiemeles, szelessegValtozasa, tablazatValtasa } from './kepek.js';
+import { helyKijelolese } from './kijeloles.js';
+import { eredmenyErkezett, haladasJelzese, masolas, mentes } from './megjelenites.js';
+import { programInditasa } from './program.js';
+
+for (const azonosito of peldaAzonositok()) {
+  elemek.peldaValaszto.append(new Option(peldaSablonja(azonosito).dataset.nev, azonosito));
+}
+
+elemek.bemenet.addEventListener('input', bevitel);
+elemek.bemenet.addEventListener('paste', beillesztes);
+elemek.bemenet.addEventListener('keydown', gepelesReszletre);
+elemek.szerkesztes.addEventListener('click', reszletSzerkesztese);
+elemek.fajl.addEventListener('change', fajlValasztasa);
+elemek.peldaValaszto.addEventListener('change',
+  () => elemek.peldaValaszto.value && peldaValasztasa(elemek.peldaValaszto.value));
+elemek.helyGomb.addEventListener('click', helyKijelolese);
+elemek.atalakitasGomb.addEventListener('click', utf16Atalakitasa);
+document.addEventListener('pointerover', kiemeles);
+document.addEventListener('focusin', kiemeles);
+document.addEventListener('focusout', (e) => kiemeles({ target: e.relatedTarget }));
+elemek.tablazatGomb.addEventListener('click', tablazatValtasa);
+// The pictures are drawn for the width they get, again when it changes; the heading above them is as wide, and
+// its size does not change with what is drawn.
+szelessegValtozasa(Math.floor(elemek.kepCim.getBoundingClientRect().width));
+new ResizeObserver(([bejegyzes]) => szelessegValtozasa(Math.floor(bejegyzes.contentRect.width)))
+  .observe(elemek.kepCim);
+elemek.masolasGomb.addEventListener('click', masolas);
+elemek.mentesGomb.addEventListener('click', mentes);
+document.addEventListener('dragover', (e) => e.dataTransfer.types.includes('Files') && e.preventDefault());
+document.addEventListener('drop', ejtes);
+window.addEventListener('hashchange', cimValtozasa);
+
+// The program starts loading first, then the page starts with its first text.
+programInditasa({ eredmeny: eredmenyErkezett, halad: haladasJelzese, friss, hely: programHelye });
+kezdes(elemek.peldaValaszto.options[1].value);

@@ -1,0 +1,104 @@
+// Showing a result: the report and the messages at once, the pictures once the report is painted, the page's
+// notes, and copying and saving the report.
+import { aktualisSzamitas, elemek, eredmenyJelzese, friss, meres } from './allapot.js';
+import { eredmenyRajzolasa } from './kepek.js';
+import { helyJelzese } from './kijeloles.js';
+import { haladasSzavakkal, oldalUzenete, uzenetSzavakkal, valaszSzamok } from './szavak.js';
+import { dekodolo } from './szoveg.js';
+
+let kimenet = new Uint8Array(0); // the bytes of the report shown, which saving writes
+let mentesUrl = null;
+let atalakithato = null; // the file shown, with its encoding, when the program refused it as UTF-16 text
+
+// The file that the program refused as UTF-16 text, { fajl, nev, kodolas }, while its result is shown, or null.
+export const atalakithatoFajl = () => atalakithato;
+
+export function tajekoztatas(szoveg) {
+  elemek.tajekoztato.textContent = szoveg;
+}
+
+export function haladasJelzese(feladat, olvasva) {
+  if (friss(feladat.sorszam)) {
+    tajekoztatas(haladasSzavakkal(olvasva, feladat.adat.size ?? feladat.adat.length));
+  }
+}
+
+// The report's bytes as the program wrote them, each answer's lines in an element of their own, so that they can be
+// highlighted with the answer; the text is the same.
+function jelentesSorai(szoveg, futas) {
+  const sorok = szoveg.split(/(?<=\n)/);
+  const db = futas.SzakaszSorai;
+  elemek.jelentes.replaceChildren(...valaszSzamok.map((k) => {
+    const span = document.createElement('span');
+    span.dataset.valasz = k;
+    span.textContent = sorok.slice((k - 1) * db, k * db).join('');
+    return span;
+  }), sorok.slice(valaszSzamok.length * db).join(''));
+}
+
+// Shows the result eredmeny of the computation kert: its report and messages at once, the pictures once the report
+// is painted, and then the status, which tests wait for. When a newer input came before that frame, its run draws
+// its own pictures instead. Where the program wrote nothing of its own, the page says why, with status 2.
+export function befejezes(kert, eredmeny) {
+  const futott = eredmeny.fajta === 'futas';
+  kimenet = futott ? eredmeny.ki : new Uint8Array(0);
+  const kiirva = futott && eredmeny.allapot === 0 && eredmeny.ki.length > 0;
+  if (kiirva) {
+    jelentesSorai(dekodolo.decode(eredmeny.ki), eredmeny.futas);
+  } else {
+    elemek.jelentes.textContent = dekodolo.decode(kimenet);
+  }
+  elemek.uzenet.textContent = futott ? dekodolo.decode(eredmeny.hiba) : '';
+  elemek.uzenetSzavakkal.textContent = futott ? uzenetSzavakkal(eredmeny, kert.megnevezes) : '';
+  tajekoztatas(futott ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
+  const kodolas = futott ? eredmeny.futas.kodolas : null;
+  // Only a file's own bytes can be UTF-16 text, which a text area never holds.
+  atalakithato = kodolas !== null && kert.adat instanceof Blob ? { fajl: kert.adat, nev: kert.nev, kodolas } : null;
+  elemek.atalakitasGomb.hidden = atalakithato === null;
+  elemek.masolasGomb.disabled = !kiirva;
+  elemek.mentesGomb.disabled = !kiirva;
+  elemek.visszajelzes.textContent = '';
+  helyJelzese(kert.mutatott, futott ? eredmeny.futas.hely : null, kert.helyMutatasa);
+  const rajzolas = () => {
+    if (friss(kert.sorszam)) {
+      meres('feladat: drawing', () => eredmenyRajzolasa(kiirva ? eredmeny.futas : null));
+      eredmenyJelzese(futott ? eredmeny.futas : null, futott ? eredmeny.allapot : 2);
+    }
+  };
+  // A frame's callbacks run before it is painted, so the pictures are drawn in a task after it. A hidden page
+  // paints nothing and runs no frame.
+  if (document.hidden) {
+    rajzolas();
+  } else {
+    requestAnimationFrame(() => setTimeout(rajzolas));
+  }
+}
+
+// The program's result of the computation sorszam, shown if it is still the one the page waits for.
+export function eredmenyErkezett(sorszam, eredmeny) {
+  if (friss(sorszam)) {
+    meres('feladat: report', () => befejezes(aktualisSzamitas(), eredmeny));
+  }
+}
+
+export async function masolas() {
+  try {
+    await navigator.clipboard.writeText(elemek.jelentes.textContent);
+    elemek.visszajelzes.textContent = 'Copied.';
+  } catch (hiba) {
+    elemek.visszajelzes.textContent =
+      `The browser did not let the page copy (${hiba.message}): select the report instead.`;
+  }
+}
+
+// The file holds the report's bytes as the program wrote them.
+export function mentes() {
+  if (mentesUrl !== null) {
+    URL.revokeObjectURL(mentesUrl);
+  }
+  mentesUrl = URL.createObjectURL(new Blob([kimenet], { type: 'text/plain' }));
+  const link = document.createElement('a');
+  link.href = mentesUrl;
+  link.download = 'report.txt';
+  link.click();
+}

@@ -1,0 +1,192 @@
+// The program's life beside the page: it runs in a worker made from the text of feladatProgramja (feladat.js), so
+// that a long run never holds the page up; where the browser starts no such worker, it runs on the page's own
+// thread. It reads nothing of the page: it is told what to run, asks whether a computation is still wanted, and
+// hands on every result tagged by its kind (fajta):
+//   { fajta: 'futas', allapot, ki, hiba, futas, ido }: the program ran, with its status, output, messages, record;
+//   { fajta: 'olvasasiHiba', uzenet }: the input could not be read;
+//   { fajta: 'programHiba', uzenet }: the run stopped unexpectedly;
+//   { fajta: 'betoltesHiba', uzenet }: the program could not be loaded.
+
+// A run that has gone on this long is stopped, rather than waited for, when a newer input comes: starting a fresh
+// worker costs less. A run that lasts longer than this is told as work in progress.
+const pillanat = 100;
+
+const program = {
+  munkas: null, // the worker, or null when the program runs on the page's thread
+  helyben: null, // programKiszolgalo's result on the page's thread (munkas.js)
+  betoltesHiba: null, // why the program could not be loaded, once that is known
+  fut: null, // the run under way in the worker: { sorszam, indult, feladat }, feladat as programFuttatasa had it
+  varo: null, // the newest computation that waits for that run to end, as programFuttatasa had it
+};
+
+// What the page is told, and asked: eredmeny(sorszam, eredmeny) of each result, halad(feladat, olvasva) of a long
+// run's progress, friss(sorszam) whether a computation is still wanted, hely('munkas' or 'oldal') of where the
+// program runs.
+let hivasok = null;
+
+const futasEredmenye = (eredmeny) => (eredmeny.olvasasiHiba !== undefined ?
+  { fajta: 'olvasasiHiba', uzenet: eredmeny.olvasasiHiba } : { fajta: 'futas', ...eredmeny });
+
+function helybenInditas() {
+  program.munkas = null;
+  hivasok.hely('oldal');
+  try {
+    program.helyben = feladatProgramja(false);
+  } catch (hiba) {
+    program.betoltesHiba = String(hiba);
+  }
+}
+
+function munkasInditasa() {
+  program.fut = null;
+  if (typeof feladatProgramja !== 'function') {
+    program.betoltesHiba = 'feladat.js did not load';
+    return;
+  }
+  const url = URL.createObjectURL(new Blob([`(${feladatProgramja})(true);`], { type: 'text/javascript' }));
+  let munkas;
+  try {
+    munkas = new Worker(url);
+  } catch {
+    URL.revokeObjectURL(url);
+    helybenInditas();
+    return;
+  }
+  program.munkas = munkas;
+  hivasok.hely('munkas');
+  let valaszolt = false;
+  munkas.addEventListener('message', ({ data }) => {
+    if (!valaszolt) {
+      valaszolt = true;
+      URL.revokeObjectURL(url);
+    }
+    munkasUzenete(munkas, data);
+  });
+  // A worker that fails before it says anything was not let start: the program then runs on the page's thread,
+  // and the input it had waits there.
+  munkas.addEventListener('error', (e) => {
+    e.preventDefault();
+    if (!valaszolt && program.munkas === munkas) {
+      munkas.terminate();
+      const varo = program.fut?.feladat ?? program.varo;
+      program.varo = null;
+      helybenInditas();
+      if (varo) {
+        programFuttatasa(varo);
+      }
+    }
+  });
+}
+
+// Starts loading the program, which then tells the page through hivasok.
+export function programInditasa(tajekoztatasok) {
+  hivasok = tajekoztatasok;
+  munkasInditasa();
+}
+
+// Hands the computation feladat, { sorszam, adat, nev, atadhato }, to the program: its input adat, bytes or a Blob
+// such as a file, which messages call nev; atadhato when the bytes were read for the worker alone. Its result goes
+// to hivasok.eredmeny.
+export function programFuttatasa(feladat) {
+  if (program.betoltesHiba !== null) {
+    hivasok.eredmeny(feladat.sorszam, { fajta: 'betoltesHiba', uzenet: program.betoltesHiba });
+  } else if (program.munkas === null) {
+    helybenFuttatas(feladat);
+  } else if (program.fut !== null && performance.now() - program.fut.indult < pillanat) {
+    program.varo = feladat;
+  } else {
+    if (program.fut !== null) {
+      program.munkas.terminate();
+      munkasInditasa();
+      programFuttatasa(feladat);
+      return;
+    }
+    program.fut = { sorszam: feladat.sorszam, indult: performance.now(), feladat };
+    // Bytes the page read for the worker alone go to it, not a copy of them.
+    program.munkas.postMessage(feladat, feladat.atadhato ? [feladat.adat.buffer] : []);
+    setTimeout(() => program.fut?.sorszam === feladat.sorszam && hivasok.halad(feladat, 0), pillanat);
+  }
+}
+
+function munkasUzenete(munkas, uzenet) {
+  if (munkas !== program.munkas) {
+    return;
+  }
+  if (uzenet.tipus === 'halad') {
+    hivasok.halad(program.fut.feladat, uzenet.olvasva);
+    return;
+  }
+  if (uzenet.tipus === 'betoltve') {
+    return;
+  }
+  const kesz = program.fut;
+  program.fut = null;
+  if (uzenet.tipus === 'betoltesHiba') {
+    program.betoltesHiba = uzenet.uzenet;
+    program.varo = null;
+    hivasok.eredmeny(kesz?.sorszam, { fajta: 'betoltesHiba', uzenet: uzenet.uzenet });
+    return;
+  }
+  // A run that failed may have left the program's memory broken: the next input goes to a fresh worker.
+  if (uzenet.tipus === 'hiba') {
+    munkas.terminate();
+    munkasInditasa();
+  }
+  const eredmeny = uzenet.tipus === 'kesz' ? futasEredmenye(uzenet.eredmeny) :
+    { fajta: 'programHiba', uzenet: uzenet.uzenet };
+  if (eredmeny.fajta === 'olvasasiHiba' && kesz.feladat.adat instanceof Blob) {
+    bajtokkalUjra(kesz.feladat);
+  } else {
+    hivasok.eredmeny(uzenet.sorszam, eredmeny);
+  }
+  const varo = program.varo;
+  program.varo = null;
+  if (varo !== null) {
+    programFuttatasa(varo);
+  }
+}
+
+// A browser may let a worker made from a blob read no file from disk, as WebKit does for a page opened from there:
+// the page then reads the file itself, whole, and hands the worker its bytes, which the page keeps no copy of.
+async function bajtokkalUjra(feladat) {
+  let bajtok;
+  try {
+    bajtok = new Uint8Array(await feladat.adat.arrayBuffer());
+  } catch (hiba) {
+    hivasok.eredmeny(feladat.sorszam, { fajta: 'olvasasiHiba', uzenet: hiba.message });
+    return;
+  }
+  programFuttatasa({ ...feladat, adat: bajtok, atadhato: true });
+}
+
+// On the page's thread the whole input is read first, since a page may only read a file while it waits.
+async function helybenFuttatas({ sorszam, adat, nev }) {
+  try {
+    await program.helyben.betoltes;
+  } catch (hiba) {
+    program.betoltesHiba = String(hiba);
+    hivasok.eredmeny(sorszam, { fajta: 'betoltesHiba', uzenet: program.betoltesHiba });
+    return;
+  }
+  let bajtok = adat;
+  try {
+    if (!(adat instanceof Uint8Array)) {
+      bajtok = new Uint8Array(await adat.arrayBuffer());
+    }
+  } catch (hiba) {
+    hivasok.eredmeny(sorszam, { fajta: 'olvasasiHiba', uzenet: hiba.message });
+    return;
+  }
+  if (!hivasok.friss(sorszam)) {
+    return;
+  }
+  let eredmeny;
+  try {
+    eredmeny = futasEredmenye(program.helyben.futtatas({ masolas: program.helyben.memoriabol(bajtok), halad: () => {} },
+      nev));
+  } catch (hiba) {
+    eredmeny = { fajta: 'programHiba', uzenet: String(hiba) };
+    helybenInditas();
+  }
+  hivasok.eredmeny(sorszam, eredmeny);
+}

@@ -1,0 +1,45 @@
+// The input's text in the text area: the part of it shown, and the text's range of the bytes a message names. Pure:
+// each is made from what it is given alone.
+
+// The text area shows at most this much of an input, since laying out a long text holds the page up for seconds;
+// the program is given the whole of it.
+export const mutatasKorlat = { bajt: 64 * 1024, sor: 2000 };
+
+export const kodolo = new TextEncoder();
+// A byte-order mark is kept as a character, so that valid UTF-8 decodes to every byte it holds.
+export const dekodolo = new TextDecoder('utf-8', { ignoreBOM: true });
+
+// The first part of bajtok that the text area shows, ending at a line's end: all of it when it is short enough.
+export function mutatottResz(bajtok) {
+  let vege = Math.min(bajtok.length, mutatasKorlat.bajt);
+  let sorDb = 0;
+  for (let i = 0; i < vege; ++i) {
+    if (bajtok[i] === 0x0a && ++sorDb === mutatasKorlat.sor) {
+      vege = i + 1;
+    }
+  }
+  if (vege < bajtok.length) {
+    const sorVege = bajtok.lastIndexOf(0x0a, vege - 1);
+    vege = sorVege >= 0 ? sorVege + 1 : vege;
+  }
+  return bajtok.subarray(0, vege);
+}
+
+// The text area's range of the bytes from eltolas, hossz long, of bajtok: it holds their text with every CR LF
+// and lone CR made LF. Null when they lie past the bytes it shows.
+export function szovegbeliTartomany(bajtok, eltolas, hossz) {
+  if (eltolas + hossz > bajtok.length) {
+    return null;
+  }
+  const eleje = dekodolo.decode(bajtok.subarray(0, eltolas)).replace(/\r\n?/g, '\n').length;
+  return { eleje, vege: eleje + dekodolo.decode(bajtok.subarray(eltolas, eltolas + hossz)).length };
+}
+
+// How many lines of szoveg come before its character eleje: the line it is on, counted from 0.
+export function sorIndexe(szoveg, eleje) {
+  let sorIndex = 0;
+  for (let i = szoveg.indexOf('\n'); i >= 0 && i < eleje; i = szoveg.indexOf('\n', i + 1)) {
+    ++sorIndex;
+  }
+  return sorIndex;
+}

@@ -1,0 +1,55 @@
+// The input's text, in node: the part of it the text area shows, and the text's range of the bytes a message names.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { kodolo, mutatasKorlat, mutatottResz, sorIndexe, szovegbeliTartomany } from './szoveg.js';
+
+const bajtok = (szoveg) => Buffer.from(szoveg, 'latin1');
+
+test('the text range of the bytes a message names', () => {
+  // Each case: the input's bytes, the range's offset and length, and the text range it is; the text area holds
+  // what the bytes decode to, with CR LF and lone CR made LF.
+  for (const [nev, be, eltolas, hossz, vart] of [
+    ['ASCII', bajtok('5 1 1 1\nx y\n'), 8, 1, { eleje: 8, vege: 9 }],
+    ['at the start', bajtok('x'), 0, 1, { eleje: 0, vege: 1 }],
+    ['reaching the last byte', bajtok('1 2 ab'), 4, 2, { eleje: 4, vege: 6 }],
+    ['after a two-byte character', kodolo.encode('é x'), 3, 1, { eleje: 2, vege: 3 }],
+    ['of a three-byte character', kodolo.encode('1 € 2'), 2, 3, { eleje: 2, vege: 3 }],
+    ['of a character outside the BMP, two code units', kodolo.encode('a 🐦 b'), 2, 4, { eleje: 2, vege: 4 }],
+    ['after CR LF', bajtok('1\r\n2\r\nx'), 6, 1, { eleje: 4, vege: 5 }],
+    ['after a lone CR', bajtok('1\r2\rx'), 4, 1, { eleje: 4, vege: 5 }],
+    ['after a byte-order mark, kept as a character', bajtok('\xef\xbb\xbfx y'), 5, 1, { eleje: 3, vege: 4 }],
+    ['after invalid UTF-8, one replacement character a byte', bajtok('\xff\xfe x'), 3, 1, { eleje: 3, vege: 4 }],
+    ['empty, at the end', bajtok('12'), 2, 0, { eleje: 2, vege: 2 }],
+  ]) {
+    assert.deepEqual(szovegbeliTartomany(be, eltolas, hossz), vart, nev);
+  }
+});
+
+test('no text range for bytes past those shown', () => {
+  assert.equal(szovegbeliTartomany(bajtok('1 2 3'), 4, 2), null);
+  assert.equal(szovegbeliTartomany(bajtok('1 2 3'), 6, 0), null);
+});
+
+test('the line a character is on', () => {
+  assert.deepEqual([0, 1, 2, 3, 4, 5].map((i) => sorIndexe('ab\nc\n\nd', i)), [0, 0, 0, 1, 1, 2]);
+  assert.equal(sorIndexe('ab\nc\n\nd', 6), 3);
+  assert.equal(sorIndexe('', 0), 0);
+});
+
+test('the part of an input that the text area shows', () => {
+  const { bajt, sor } = mutatasKorlat;
+  const hosszu = (db, sorHossz) => bajtok(`${'x'.repeat(sorHossz - 1)}\n`.repeat(db));
+  // Short enough: the whole, line end or none.
+  for (const be of [bajtok(''), bajtok('1 2'), hosszu(sor, 10), bajtok('y'.repeat(bajt))]) {
+    assert.equal(mutatottResz(be).length, be.length);
+  }
+  // Too many bytes: up to the last line end within the limit.
+  assert.equal(mutatottResz(hosszu(1000, 100)).length, 655 * 100);
+  // Too many lines: up to the end of the last line allowed.
+  assert.equal(mutatottResz(hosszu(sor + 1, 4)).length, sor * 4);
+  // No line end within the limit: the limit's bytes.
+  assert.equal(mutatottResz(bajtok('y'.repeat(bajt + 1))).length, bajt);
+  // The part is the input's own first bytes.
+  const be = hosszu(3000, 2);
+  assert.deepEqual(mutatottResz(be), be.subarray(0, sor * 2));
+});

@@ -1,0 +1,162 @@
+// The map of the sightings: east modulo 360 across, north over the data's range, with answers 1, 2 and 4 marked.
+// Pure drawing from a run's record and a width.
+import { betu, fedi, keletKorben, kerek, korDoboza, svgCsoport, svgElem, szovegDoboza, szovegRajza, ujAdatok }
+  from './svg.js';
+import { valaszai, valaszokSzavakkal } from './szavak.js';
+
+// Marks, rings and the centre's cross, in CSS pixels; a mark's tap target is 25 across, over the 24 a finger needs.
+const meretek = { jel: 4, kozeli: 5.5, talalat: 12.5, gyuru: 9, kereszt: 7 };
+// Room between the frame and the nearest mark, so that no mark or ring covers an axis's label.
+const belso = meretek.gyuru + 5;
+
+// The map's plot area for a width, with room on the left for the widest north label.
+function terkepDoboza(szel, eszakCimkek) {
+  const magas = Math.round(Math.min(440, Math.max(260, szel * 0.45)));
+  const cimkeSzel = Math.max(...eszakCimkek.map((c) => szovegDoboza(c, 0, 0).szel));
+  return { szel, magas, bal: Math.ceil(cimkeSzel) + 30, jobb: szel - 14, fent: 10, lent: magas - 44 };
+}
+
+// North runs over the centre's and the sightings' range, from bottom to top; east across, modulo 360.
+function skalak(futas, szel) {
+  const eszakok = [futas.kozpont.No];
+  for (let i = 1; i <= futas.N; ++i) {
+    eszakok.push(futas.megfigyelesek[i].koordinata.No);
+  }
+  let also = Math.min(...eszakok);
+  let felso = Math.max(...eszakok);
+  if (also === felso) {
+    also -= 1;
+    felso += 1;
+  }
+  const racsok = [...new Set([also, Math.round((also + felso) / 2), felso])];
+  const d = terkepDoboza(szel, racsok.map(String));
+  const fokra = (fok) => d.bal + belso + (fok * (d.jobb - d.bal - 2 * belso)) / 360;
+  return {
+    d, also, felso, racsok, fokra,
+    x: (ea) => fokra(keletKorben(ea)),
+    y: (no) => d.lent - belso - ((no - also) * (d.lent - d.fent - 2 * belso)) / (felso - also),
+  };
+}
+
+// The grid and the axes with their labels, whose boxes are kept in foglalt.
+function terkepTengelyei(g, s, foglalt) {
+  const { bal, jobb, fent, lent } = s.d;
+  for (const fok of [0, 90, 180, 270, 360]) {
+    const x = s.fokra(fok);
+    svgElem(g, 'line', { class: 'racs', x1: kerek(x), x2: kerek(x), y1: fent, y2: lent });
+    szovegRajza(g, foglalt, String(fok), x, lent + 14, { 'text-anchor': 'middle' });
+  }
+  for (const no of s.racsok) {
+    const y = s.y(no);
+    svgElem(g, 'line', { class: 'racs', x1: bal, x2: jobb, y1: kerek(y), y2: kerek(y) });
+    szovegRajza(g, foglalt, String(no), bal - 6, y, { 'text-anchor': 'end' });
+  }
+  svgElem(g, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${jobb}` });
+  szovegRajza(g, foglalt, 'east, modulo 360', (bal + jobb) / 2, lent + 32, { 'text-anchor': 'middle' });
+  const kozep = (fent + lent) / 2;
+  szovegRajza(g, null, 'north', 12, kozep, { 'text-anchor': 'middle', transform: `rotate(-90 12 ${kerek(kozep)})` });
+  const hossz = szovegDoboza('north', 0, 0).szel;
+  foglalt.push({ x: 12 - betu.meret / 2, y: kozep - hossz / 2, szel: betu.meret, magas: hossz });
+}
+
+// The farthest pair's line takes the shorter way round the east circle: across the edge when the direct way is
+// longer than half the circle, meeting it at the north the line has there.
+function parVonal(g, s, egyik, masik) {
+  const par = svgElem(g, 'g', { class: 'par', 'data-valasz': 4 });
+  const vonal = (xa, ya, xb, yb) =>
+    svgElem(par, 'line', { x1: kerek(xa), y1: kerek(ya), x2: kerek(xb), y2: kerek(yb) });
+  // a is the end further west, b the one further east, each [east on the circle, north].
+  const [a, b] = [egyik, masik].map((k) => [keletKorben(k.Ea), k.No]).sort((p, q) => p[0] - q[0]);
+  if (b[0] - a[0] <= 180) {
+    vonal(s.x(a[0]), s.y(a[1]), s.x(b[0]), s.y(b[1]));
+  } else {
+    const atmenet = s.y(a[1] + ((b[1] - a[1]) * a[0]) / (360 - (b[0] - a[0])));
+    vonal(s.x(a[0]), s.y(a[1]), s.d.bal, atmenet);
+    vonal(s.d.jobb, atmenet, s.x(b[0]), s.y(b[1]));
+  }
+}
+
+// Answer 2's sightings made at one place share one label, which lists their numbers. Each label takes the first
+// place round its mark, right or left of it, above or below, near and then further out, where it covers no mark,
+// ring, cross, axis label or label placed before it and stays inside the picture; one that finds none is left
+// out, and its sighting is still told by a tap and in the table.
+function cimkek(g, s, futas, foglalt) {
+  const helyenkent = new Map();
+  for (const i of futas.nyariKozeli) {
+    const { No, Ea } = futas.megfigyelesek[i].koordinata;
+    const hely = `${kerek(s.x(Ea))} ${kerek(s.y(No))}`;
+    helyenkent.set(hely, [...(helyenkent.get(hely) ?? []), i]);
+  }
+  const kep = { x: 0, y: 0, szel: s.d.szel, magas: s.d.magas };
+  const belul = (d) => d.x >= kep.x && d.y >= kep.y && d.x + d.szel <= kep.szel && d.y + d.magas <= kep.magas;
+  // Labels closer than a space's width read as one: "6" just left of "1, 2" reads as "61, 2".
+  const koz = 5;
+  const cimkeDobozok = [];
+  for (const [hely, sorszamok] of helyenkent) {
+    const [mx, my] = hely.split(' ').map(Number);
+    const szoveg = sorszamok.join(', ');
+    const { szel, magas } = szovegDoboza(szoveg, 0, 0, 'start', true);
+    const dobozok = [2, 8, 16].flatMap((tav) => {
+      const r = meretek.kozeli + tav;
+      const jobbra = mx + r;
+      const balra = mx - r - szel;
+      const kozepre = mx - szel / 2;
+      const fole = my - r - magas;
+      const ala = my + r;
+      const melle = my - magas / 2;
+      return [[jobbra, melle], [balra, melle], [jobbra, fole], [balra, fole], [jobbra, ala], [balra, ala],
+        [kozepre, fole], [kozepre, ala]].map(([x, y]) => ({ x, y, szel, magas }));
+    });
+    const doboz = dobozok.find((d) => belul(d) && !foglalt.some((f) => fedi(f, d)) &&
+      !cimkeDobozok.some((f) => fedi(f, d, koz)));
+    if (doboz !== undefined) {
+      cimkeDobozok.push(doboz);
+      svgElem(g, 'text', { class: 'cimke', x: kerek(doboz.x), y: kerek(doboz.y + betu.fole * betu.meret),
+        'data-valasz': 2 }, szoveg);
+    }
+  }
+}
+
+export function terkepRajzolasa(rajz, futas, szel) {
+  const s = skalak(futas, szel);
+  const g = ujAdatok(rajz, szel, s.d.magas);
+  const megfigyeles = (i) => futas.megfigyelesek[i];
+  const foglalt = [];
+  terkepTengelyei(g, s, foglalt);
+  if (futas.legtavolabbi !== 0) {
+    const egyik = megfigyeles(futas.legtavolabbi);
+    parVonal(g, s, egyik.koordinata, megfigyeles(egyik.legtavolabb.melyik).koordinata);
+  }
+  const kozeli = new Set(futas.nyariKozeli);
+  const jelek = svgElem(g, 'g', {});
+  const talalatok = svgCsoport();
+  for (let i = 1; i <= futas.N; ++i) {
+    const { No, Ea } = megfigyeles(i).koordinata;
+    const [cx, cy] = [s.x(Ea), s.y(No)];
+    const r = kozeli.has(i) ? meretek.kozeli : meretek.jel;
+    svgElem(jelek, 'circle', { class: kozeli.has(i) ? 'megfigyeles kozeli' : 'megfigyeles', cx: kerek(cx),
+      cy: kerek(cy), r, 'data-sorszam': i, 'data-valaszok': valaszai(futas, i).join(' ') });
+    svgElem(talalatok, 'circle', { class: 'talalat', cx: kerek(cx), cy: kerek(cy), r: meretek.talalat,
+      'data-sorszam': i });
+    foglalt.push(korDoboza(cx, cy, r + 1));
+  }
+  if (futas.ismeteltSorszam !== 0) {
+    const { No, Ea } = megfigyeles(futas.ismeteltSorszam).koordinata;
+    svgElem(g, 'circle', { class: 'ismetles', cx: kerek(s.x(Ea)), cy: kerek(s.y(No)), r: meretek.gyuru,
+      'data-valasz': 1 });
+    foglalt.push(korDoboza(s.x(Ea), s.y(No), meretek.gyuru + 1.5));
+  }
+  const [kx, ky] = [s.x(futas.kozpont.Ea), s.y(futas.kozpont.No)];
+  const k = meretek.kereszt;
+  svgElem(g, 'path', { class: 'kozpont', d: `M${kerek(kx - k)} ${kerek(ky)}h${2 * k}M${kerek(kx)} ${kerek(ky - k)}v${2 * k}` });
+  foglalt.push(korDoboza(kx, ky, k + 1));
+  cimkek(g, s, futas, foglalt);
+  // Over all else, so that a tap anywhere near a mark reaches it.
+  g.append(talalatok);
+
+  // The map tells answers 1, 2 and 4; the table under it lists every sighting.
+  const szavak = valaszokSzavakkal(futas);
+  rajz.leiras.textContent = `${futas.N} sightings, north from ${s.also} to ${s.felso}; the centre at north ` +
+    `${futas.kozpont.No}, east ${futas.kozpont.Ea}. ${szavak[1]}. ${szavak[2]}. ${szavak[4]}. Every sighting is in ` +
+    'the table under the map.';
+}
