@@ -12,18 +12,18 @@ export const peldaSablonja = (azonosito) => peldaSablonok.get(azonosito);
 // The examples, in the menu's order.
 export const peldaAzonositok = () => [...peldaSablonok.keys()];
 
-let reszlet = false; // whether the text area shows only the first part of an input, read-only
+let csakResz = false; // whether the text area shows only the first part of an input, read-only
 
-export const reszletMutatva = () => reszlet;
+export const reszletMutatva = () => csakResz;
 
 // Puts szoveg in the text area; when it is only the first bajtDb bytes of an input of egesz, read-only, with a line
 // that says so, and editable when egesz is null.
 function mutatas(szoveg, egesz, bajtDb) {
-  reszlet = egesz !== null;
+  csakResz = egesz !== null;
   elemek.bemenet.value = szoveg;
-  elemek.bemenet.readOnly = reszlet;
-  elemek.reszlet.hidden = !reszlet;
-  if (reszlet) {
+  elemek.bemenet.readOnly = csakResz;
+  elemek.reszlet.hidden = !csakResz;
+  if (csakResz) {
     elemek.reszletSzoveg.textContent = reszletSzavakkal(bajtDb, egesz);
   }
 }
@@ -51,7 +51,7 @@ export function forrasValtozasa(leiras, pelda = null) {
   try {
     sessionStorage.removeItem(taroltKulcs);
     // A part of a long text, shown read-only, is not the text, which a reload could not bring back whole.
-    if (pelda === null && !reszlet) {
+    if (pelda === null && !csakResz) {
       sessionStorage.setItem(taroltKulcs, elemek.bemenet.value);
     }
   } catch {
