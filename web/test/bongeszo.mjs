@@ -402,6 +402,9 @@ export async function vagolapSzovege(lap) {
   });
 }
 
+// Chooses the example nev in the page's list, and waits for its computation.
+export const peldaValasztasa = (lap, nev) => szamitasra(lap, () => lap.select('#peldak', nev));
+
 // Opens the file at ut with the page's "Open file" control: in WebDriver, by sending its path to the control as
 // keys.
 export async function fajlMegnyitasa(lap, ut) {
@@ -417,16 +420,22 @@ export async function fajlValasztasa(lap, ut) {
 // The tests that were told how a file is dropped in this engine.
 const szoltEjtesrol = new WeakSet();
 
+// Drops the files at utak on the page at x, y with the browser's own drag and drop, as a user drops them from a file
+// manager, and waits for the computation it starts. Only Chromium's driver drags a file from disk.
+export function fajlokHuzasa(lap, utak, { x = 600, y = 300 } = {}) {
+  const adat = { items: [], files: utak, dragOperationsMask: 1 };
+  return szamitasra(lap, async () => {
+    await lap.mouse.dragEnter({ x, y }, adat);
+    await lap.mouse.dragOver({ x, y }, adat);
+    await lap.mouse.drop({ x, y }, adat);
+  });
+}
+
 // Drops the file at ut on the page at x, y. Only Chromium's driver drags a file from disk; in the others the page
 // gets the drop a browser would give it, the file's bytes under its name, from a script, and the test says so.
 export async function fajlEjtese(lap, ut, t, { x = 600, y = 300 } = {}) {
   if (motor === 'chromium') {
-    const adat = { items: [], files: [ut], dragOperationsMask: 1 };
-    await szamitasra(lap, async () => {
-      await lap.mouse.dragEnter({ x, y }, adat);
-      await lap.mouse.dragOver({ x, y }, adat);
-      await lap.mouse.drop({ x, y }, adat);
-    });
+    await fajlokHuzasa(lap, [ut], { x, y });
     return;
   }
   if (!szoltEjtesrol.has(t)) {
@@ -537,11 +546,12 @@ export function esetek() {
 export const futasRekord = (lap) => lap.evaluate(() => window.feladatFutas);
 
 // Checks that a message names the record's place, and that the text area selects the bytes of adat there: the text
-// selected is theirs, and it starts on the place's line. A text area shows a lone CR as a line end, which the
-// program's lines are not.
+// selected is theirs decoded, and the line ends before it are those before the place's line, and each lone CR before
+// it, which a text area shows as a line end and the program does not count as one.
 export async function helyEllenorzese(lap, adat, uzenet) {
   const { hely } = await futasRekord(lap);
-  assert.equal(hely !== null, uzenet !== '', `the record names a place: ${JSON.stringify(hely)}, the message: ${uzenet}`);
+  assert.equal(hely !== null, uzenet !== '',
+    `the record names a place: ${JSON.stringify(hely)}, the message: ${uzenet}`);
   if (hely === null) {
     return;
   }
@@ -552,6 +562,6 @@ export async function helyEllenorzese(lap, adat, uzenet) {
   const mi = `the selection ${eleje} to ${vege} of the place ${JSON.stringify(hely)}`;
   assert.equal(szoveg.slice(eleje, vege),
     adat.subarray(hely.eltolas, hely.eltolas + hely.hossz).toString('utf8').replace(/\r\n?/g, '\n'), `${mi}: its text`);
-  const magaCr = adat.subarray(0, hely.eltolas).toString('latin1').match(/\r(?!\n)/g)?.length ?? 0;
-  assert.equal(szoveg.slice(0, eleje).split('\n').length - 1, hely.sor - 1 + magaCr, `${mi}: the line ends before it`);
+  const maganyosCr = adat.subarray(0, hely.eltolas).toString('latin1').match(/\r(?!\n)/g)?.length ?? 0;
+  assert.equal(szoveg.slice(0, eleje).split('\n').length - 1, hely.sor - 1 + maganyosCr, `${mi}: the line ends before it`);
 }

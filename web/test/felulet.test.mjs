@@ -7,8 +7,8 @@ import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
 import {
   bajtonkent, beillesztes, betoltottFajlok, eredmeny, fajlEjtese, fajlMegnyitasa, kimenet, kozosBongeszo,
-  megnyitasModja, mentes, munkasokSzamlalasa, nemFut, oldalMappa, oldalMasolata, pelda, peldaMappa, szamitasra,
-  vagolapSzovege, vartJelentes,
+  megnyitasModja, mentes, munkasokSzamlalasa, nemFut, oldalMappa, oldalMasolata, pelda, peldaMappa, peldaValasztasa,
+  szamitasra, vagolapSzovege, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -26,7 +26,7 @@ test('starts with the example its address names, and choosing one names it there
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
     assert.equal(await lap.$eval('#peldak', (e) => e.value), 'pelda2');
     bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes');
-    await szamitasra(lap, () => lap.select('#peldak', 'teljes-100'));
+    await peldaValasztasa(lap, 'teljes-100');
     assert.equal(await lap.evaluate(() => location.hash), '#teljes-100');
     bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), '#jelentes');
     // Naming another in the address, as by editing it, chooses that one.
@@ -150,7 +150,8 @@ test('a paste of 10 MB', () =>
     assert.equal(await lap.$eval('#hely', (e) => e.hidden), true);
 
     await szamitasra(lap, () => lap.click('#szerkesztes'));
-    assert.deepEqual(await eredmeny(lap), { jelentes: vartJelentes('teljes-100').toString(), uzenet: '', allapot: '0' });
+    assert.deepEqual(await eredmeny(lap),
+      { jelentes: vartJelentes('teljes-100').toString(), uzenet: '', allapot: '0' });
     assert.equal(await lap.$eval('#bemenet', (e) => e.readOnly), false);
     await beillesztes(lap, pelda('pelda'));
     bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda'), '#jelentes after it');

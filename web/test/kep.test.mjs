@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { beillesztes, eredmeny, esetek, kimenet, kozosOldal, szamitasra } from './bongeszo.mjs';
+import { beillesztes, eredmeny, esetek, kimenet, kozosOldal, peldaValasztasa } from './bongeszo.mjs';
 
 const oldal = kozosOldal();
 
@@ -83,7 +83,8 @@ const ellenorzesek = {
       if (kelet(hely(ka).Ea) !== kelet(hely(kb).Ea)) {
         const arany = (jel.get(kb).hely[0] - jel.get(ka).hely[0]) / (kelet(hely(kb).Ea) - kelet(hely(ka).Ea));
         assert.ok(arany > 0, 'east does not grow to the right');
-        kozel(jel.get(i).hely[0], jel.get(ka).hely[0] + (kelet(hely(i).Ea) - kelet(hely(ka).Ea)) * arany, `east of ${i}`);
+        kozel(jel.get(i).hely[0], jel.get(ka).hely[0] + (kelet(hely(i).Ea) - kelet(hely(ka).Ea)) * arany,
+          `east of ${i}`);
       }
       if (hely(na).No !== hely(nb).No) {
         const arany = (jel.get(nb).hely[1] - jel.get(na).hely[1]) / (hely(nb).No - hely(na).No);
@@ -180,7 +181,7 @@ describe('each example', () => {
   for (const eset of esetek().filter((e) => e.pelda)) {
     test(eset.nev, async (t) => {
       const { lap } = oldal;
-      await szamitasra(lap, () => lap.select('#peldak', eset.nev));
+      await peldaValasztasa(lap, eset.nev);
       assert.equal((await eredmeny(lap)).jelentes, eset.ki.toString('utf8'));
       await ellenorzes(t, await rajz(lap));
       await lap.screenshot({ path: path.join(kimenet(), `${eset.nev}.png`), fullPage: true });

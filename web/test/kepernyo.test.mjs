@@ -8,7 +8,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import {
   allapotra, bajtonkent, beillesztes, ctrlBillentyu, eredmeny, esetMappa, fajlMegnyitasa, kimenet, kozosBongeszo,
-  nemFut, pelda, peldaMappa, szamitasra, vartJelentes,
+  nemFut, pelda, peldaMappa, peldaValasztasa, szamitasra, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -34,8 +34,6 @@ async function kepernyo(lap, szel, magas, sema = 'light') {
 
 // The colour schemes that an engine's driver can give the page.
 const semak = nemFut('sotetSema') ? ['light'] : ['light', 'dark'];
-
-const valaszt = (lap, nev) => szamitasra(lap, () => lap.select('#peldak', nev));
 
 // Sizes as the page shows them: every text of both pictures, every mark's tap target, the page's width.
 const meretek = (lap) =>
@@ -64,7 +62,7 @@ describe('on a phone', () => {
           return;
         }
         for (const nev of peldak) {
-          await valaszt(lap, nev);
+          await peldaValasztasa(lap, nev);
           await ketKepkocka(lap);
           const m = await meretek(lap);
           assert.ok(m.betuk.length > 10, `${nev}: only ${m.betuk.length} texts`);
@@ -283,7 +281,7 @@ describe('the address and a reload', () => {
       assert.equal(await lap.$eval('#bemenet', (e) => e.value), szoveg);
       assert.equal(await lap.$eval('#peldak', (e) => e.value), '');
       assert.match((await eredmeny(lap)).uzenet, /warning: data after the last sighting/);
-      await valaszt(lap, 'pelda2');
+      await peldaValasztasa(lap, 'pelda2');
       assert.equal(await lap.evaluate(() => location.hash), '#pelda2');
       await szamitasra(lap, () => lap.reload());
       assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
@@ -370,7 +368,7 @@ describe('contrast', () => {
         await lap.click('#tablazat-gomb');
         const hatterek = new Set();
         for (const nev of peldak) {
-          await valaszt(lap, nev);
+          await peldaValasztasa(lap, nev);
           const lista = await szinek(lap);
           assert.ok(lista.length > 50);
           for (const { mi, szin, alap, kell } of lista) {
@@ -459,7 +457,7 @@ test('screenshots of each example, narrow and wide, light and dark', (t) =>
       for (const sema of semak) {
         await kepernyo(lap, szel, magas, sema);
         for (const nev of peldak) {
-          await valaszt(lap, nev);
+          await peldaValasztasa(lap, nev);
           await ketKepkocka(lap);
           await lap.screenshot({ path: path.join(kimenet('kepernyo'), `${nev}-${szel}-${sema}.png`), fullPage: true });
         }

@@ -7,8 +7,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, kozosBongeszo, megnyitas,
-  munkasokSzamlalasa, nemFut, pelda, peldaMappa, szamitasra, vartJelentes,
+  bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, kozosBongeszo,
+  megnyitas, munkasokSzamlalasa, nemFut, pelda, peldaMappa, szamitasra, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -205,14 +205,6 @@ describe('odd inputs', () => {
     bajtonkent((await eredmeny(oldal.lap)).jelentes, vartJelentes('pelda2'), 'the second time');
   });
 
-  // Dropped with the browser's own drag and drop, as a user drops them from a file manager.
-  const ejtes = (fajlok) => szamitasra(oldal.lap, async () => {
-    const adat = { items: [], files: fajlok, dragOperationsMask: 1 };
-    await oldal.lap.mouse.dragEnter({ x: 600, y: 300 }, adat);
-    await oldal.lap.mouse.dragOver({ x: 600, y: 300 }, adat);
-    await oldal.lap.mouse.drop({ x: 600, y: 300 }, adat);
-  });
-
   const ures = async () => ({ ...(await eredmeny(oldal.lap)),
     szoveg: await oldal.lap.$eval('#bemenet', (e) => e.value), forras: await oldal.lap.$eval('#forras', (e) => e.textContent) });
 
@@ -220,7 +212,7 @@ describe('odd inputs', () => {
     await fajlMegnyitasa(oldal.lap, path.join(peldaMappa, 'pelda.txt'));
     const konyvtar = path.join(mappa, 'egy mappa');
     fs.mkdirSync(konyvtar, { recursive: true });
-    await ejtes([konyvtar]);
+    await fajlokHuzasa(oldal.lap, [konyvtar]);
     assert.equal(await tajekoztatas(), 'egy mappa is a folder; open a file.');
     assert.deepEqual(await ures(), { jelentes: '', uzenet: '', allapot: '2', szoveg: '', forras: '' });
     // The pictures left are said to be of the last data set the program accepted.
@@ -234,7 +226,7 @@ describe('odd inputs', () => {
       fs.writeFileSync(ut, pelda(k === 0 ? 'pelda2' : 'pelda'));
       return ut;
     });
-    await ejtes(utak);
+    await fajlokHuzasa(oldal.lap, utak);
     bajtonkent((await eredmeny(oldal.lap)).jelentes, vartJelentes('pelda2'), '#jelentes');
     assert.equal(await tajekoztatas(), 'Opened elso.txt, the first of 3 dropped; drop one at a time.');
   });
