@@ -26,6 +26,18 @@ export const esetMappa = path.join(forrasMappa, 'tests', 'cases');
 export const peldaMappa = path.join(forrasMappa, 'examples');
 export const megnyitasModja = process.env.FELADAT_MEGNYITAS ?? 'file';
 
+// The folder kept in the build tree for what a test writes (screenshots, files it opens), under the parts given, made
+// if it is not there yet.
+export function kimenet(...reszek) {
+  const mappa = path.join(kornyezetiValtozo('FELADAT_KIMENET'), ...reszek);
+  fs.mkdirSync(mappa, { recursive: true });
+  return mappa;
+}
+
+// The text of an example, and the report that the program writes of it.
+export const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`), 'utf8');
+export const vartJelentes = (nev) => fs.readFileSync(path.join(esetMappa, `${nev}.out`));
+
 const tipusok = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
 
 // A static server of the page's folder on the loopback address, as any static host serves it: a file by its path,
@@ -118,13 +130,25 @@ export function allapotra(lap, ido = 20000) {
   return Promise.race([varas, new Promise((_, hiba) => figyelo.varok.add(hiba))]).finally(() => figyelo.varok.clear());
 }
 
+// A copy of the page's folder in a folder of its own, without the files named in hianyzik, and with the text of each
+// file named in valtozasok changed by its function.
+export function oldalMasolata({ hianyzik = [], valtozasok = {} } = {}) {
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-masolat-'));
+  for (const fajl of fs.readdirSync(oldalMappa).filter((f) => !hianyzik.includes(f))) {
+    const [forras, cel] = [path.join(oldalMappa, fajl), path.join(mappa, fajl)];
+    if (fajl in valtozasok) {
+      fs.writeFileSync(cel, valtozasok[fajl](fs.readFileSync(forras, 'utf8')));
+    } else {
+      fs.copyFileSync(forras, cel);
+    }
+  }
+  return mappa;
+}
+
 // A copy of the page's folder without the files named in hianyzik, opened from disk or from a server of its own,
 // for an engine whose driver cannot make a request fail: there they are missing indeed.
 async function hianyosMasolat(hianyzik) {
-  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-hianyos-'));
-  for (const fajl of fs.readdirSync(oldalMappa).filter((f) => !hianyzik.includes(f))) {
-    fs.copyFileSync(path.join(oldalMappa, fajl), path.join(mappa, fajl));
-  }
+  const mappa = oldalMasolata({ hianyzik });
   const szerver = megnyitasModja === 'http' ? await kiszolgalo(mappa) : null;
   return {
     gyoker: szerver ? cimE(szerver) : pathToFileURL(mappa + path.sep).href,
@@ -269,7 +293,30 @@ export async function bezaras({ lap, kerelmek, gyoker, eltakaritas }) {
   assert.deepEqual(kerelmek.naplo, [], 'the page logged an error');
 }
 
-// For a file of tests on one page: Chromium and the page are started before its tests and ended after them, and
+// For a file of tests that open pages of their own: the engine is started before its tests and ended after them.
+// The tests find it in kornyezet, and lapon runs a test on a page of its own.
+export function kozosBongeszo() {
+  const kozos = {
+    kornyezet: null,
+    // Runs teszt on a page opened with beallitas (as megnyitas takes them), then closes it, checking that it asked for
+    // nothing outside its folder and threw nothing.
+    async lapon(beallitas, teszt) {
+      const oldal = await megnyitas(kozos.kornyezet, beallitas);
+      try {
+        await teszt(oldal.lap, oldal);
+      } finally {
+        await bezaras(oldal);
+      }
+    },
+  };
+  before(async () => {
+    kozos.kornyezet = await inditas();
+  });
+  after(() => kozos.kornyezet?.leallitas());
+  return kozos;
+}
+
+// For a file of tests on one page: the engine and the page are started before its tests and ended after them, and
 // the tests find the tab in lap.
 export function kozosOldal() {
   const kozos = {};
@@ -313,8 +360,13 @@ async function vagolapra(lap, szoveg) {
   assert.equal(await lap.evaluate(() => window.feladatVagolap), 'written', 'the clipboard was not written');
 }
 
-// Chromium's key presses name the editing command that the key runs, which a headless Chromium has no menu for.
-const parancs = (nev) => (motor === 'chromium' ? { commands: [nev] } : {});
+// Presses the key kod with Ctrl held, as a user does. In Chromium the press names parancs, the editing command that
+// the chord runs, since a headless Chromium has no menu to run it.
+export async function ctrlBillentyu(lap, kod, parancs = null) {
+  await lap.keyboard.down('Control');
+  await lap.keyboard.press(kod, parancs !== null && motor === 'chromium' ? { commands: [parancs] } : {});
+  await lap.keyboard.up('Control');
+}
 
 // Pastes szoveg over the whole text area through the clipboard, as a user does with Ctrl+A and Ctrl+V. An empty
 // text is the text area emptied with Backspace instead, since pasting nothing changes nothing.
@@ -323,18 +375,12 @@ export async function beillesztes(lap, szoveg) {
     await vagolapra(lap, szoveg);
   }
   await lap.focus('#bemenet');
-  await lap.keyboard.down('Control');
-  await lap.keyboard.press('KeyA', parancs('selectAll'));
-  await lap.keyboard.up('Control');
+  await ctrlBillentyu(lap, 'KeyA', 'selectAll');
   if (szoveg === '') {
     await szamitasra(lap, () => lap.keyboard.press('Backspace'));
     return;
   }
-  await szamitasra(lap, async () => {
-    await lap.keyboard.down('Control');
-    await lap.keyboard.press('KeyV', parancs('paste'));
-    await lap.keyboard.up('Control');
-  });
+  await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyV', 'paste'));
 }
 
 // What the clipboard holds. WebKit lets no page read it unasked, and Firefox asks the user first, so there it is
@@ -348,15 +394,16 @@ export async function vagolapSzovege(lap) {
     mezo.id = 'feladat-vagolap';
   });
   await lap.focus('#feladat-vagolap');
-  await lap.keyboard.down('Control');
-  await lap.keyboard.press('KeyV');
-  await lap.keyboard.up('Control');
+  await ctrlBillentyu(lap, 'KeyV');
   return lap.evaluate(() => {
     const mezo = document.getElementById('feladat-vagolap');
     mezo.remove();
     return mezo.value;
   });
 }
+
+// Chooses the example nev in the page's list, and waits for its computation.
+export const peldaValasztasa = (lap, nev) => szamitasra(lap, () => lap.select('#peldak', nev));
 
 // Opens the file at ut with the page's "Open file" control: in WebDriver, by sending its path to the control as
 // keys.
@@ -373,16 +420,22 @@ export async function fajlValasztasa(lap, ut) {
 // The tests that were told how a file is dropped in this engine.
 const szoltEjtesrol = new WeakSet();
 
+// Drops the files at utak on the page at x, y with the browser's own drag and drop, as a user drops them from a file
+// manager, and waits for the computation it starts. Only Chromium's driver drags a file from disk.
+export function fajlokHuzasa(lap, utak, { x = 600, y = 300 } = {}) {
+  const adat = { items: [], files: utak, dragOperationsMask: 1 };
+  return szamitasra(lap, async () => {
+    await lap.mouse.dragEnter({ x, y }, adat);
+    await lap.mouse.dragOver({ x, y }, adat);
+    await lap.mouse.drop({ x, y }, adat);
+  });
+}
+
 // Drops the file at ut on the page at x, y. Only Chromium's driver drags a file from disk; in the others the page
 // gets the drop a browser would give it, the file's bytes under its name, from a script, and the test says so.
 export async function fajlEjtese(lap, ut, t, { x = 600, y = 300 } = {}) {
   if (motor === 'chromium') {
-    const adat = { items: [], files: [ut], dragOperationsMask: 1 };
-    await szamitasra(lap, async () => {
-      await lap.mouse.dragEnter({ x, y }, adat);
-      await lap.mouse.dragOver({ x, y }, adat);
-      await lap.mouse.drop({ x, y }, adat);
-    });
+    await fajlokHuzasa(lap, [ut], { x, y });
     return;
   }
   if (!szoltEjtesrol.has(t)) {
@@ -492,21 +545,23 @@ export function esetek() {
 // The run's record that the page keeps: its answers, and the place its message names.
 export const futasRekord = (lap) => lap.evaluate(() => window.feladatFutas);
 
-// The range in a text area of the bytes of adat from eltolas, hossz long: a text area holds the text of the bytes
-// with every CR LF and lone CR made LF.
-export function szovegbeliTartomany(adat, eltolas, hossz) {
-  const eleje = adat.subarray(0, eltolas).toString('utf8').replace(/\r\n?/g, '\n').length;
-  return [eleje, eleje + adat.subarray(eltolas, eltolas + hossz).toString('utf8').length];
-}
-
-// Checks that a message names the record's place, and that the text area selects the bytes there.
+// Checks that a message names the record's place, and that the text area selects the bytes of adat there: the text
+// selected is theirs decoded, and the line ends before it are those before the place's line, and each lone CR before
+// it, which a text area shows as a line end and the program does not count as one.
 export async function helyEllenorzese(lap, adat, uzenet) {
   const { hely } = await futasRekord(lap);
-  assert.equal(hely !== null, uzenet !== '', `the record names a place: ${JSON.stringify(hely)}, the message: ${uzenet}`);
-  if (hely !== null) {
-    assert.ok(uzenet.includes(`:${hely.sor}:${hely.oszlop}: `),
-      `the message does not name line ${hely.sor}, column ${hely.oszlop}: ${uzenet}`);
-    assert.deepEqual(await lap.$eval('#bemenet', (e) => [e.selectionStart, e.selectionEnd]),
-      szovegbeliTartomany(adat, hely.eltolas, hely.hossz), `the selection is not the place ${JSON.stringify(hely)}`);
+  assert.equal(hely !== null, uzenet !== '',
+    `the record names a place: ${JSON.stringify(hely)}, the message: ${uzenet}`);
+  if (hely === null) {
+    return;
   }
+  assert.ok(uzenet.includes(`:${hely.sor}:${hely.oszlop}: `),
+    `the message does not name line ${hely.sor}, column ${hely.oszlop}: ${uzenet}`);
+  const { szoveg, eleje, vege } = await lap.$eval('#bemenet',
+    (e) => ({ szoveg: e.value, eleje: e.selectionStart, vege: e.selectionEnd }));
+  const mi = `the selection ${eleje} to ${vege} of the place ${JSON.stringify(hely)}`;
+  assert.equal(szoveg.slice(eleje, vege),
+    adat.subarray(hely.eltolas, hely.eltolas + hely.hossz).toString('utf8').replace(/\r\n?/g, '\n'), `${mi}: its text`);
+  const maganyosCr = adat.subarray(0, hely.eltolas).toString('latin1').match(/\r(?!\n)/g)?.length ?? 0;
+  assert.equal(szoveg.slice(0, eleje).split('\n').length - 1, hely.sor - 1 + maganyosCr, `${mi}: the line ends before it`);
 }

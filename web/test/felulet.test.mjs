@@ -2,37 +2,18 @@
 // names, copying and saving the report, a paste of 10 MB, a failed computation, and markup typed as data.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  bajtonkent, beillesztes, betoltottFajlok, bezaras, eredmeny, esetMappa, fajlEjtese, fajlMegnyitasa,
-  inditas, megnyitas, megnyitasModja, mentes, munkasokSzamlalasa, nemFut, oldalMappa, peldaMappa, szamitasra,
-  vagolapSzovege,
+  bajtonkent, beillesztes, betoltottFajlok, eredmeny, fajlEjtese, fajlMegnyitasa, kimenet, kozosBongeszo,
+  megnyitasModja, mentes, munkasokSzamlalasa, nemFut, oldalMappa, oldalMasolata, pelda, peldaMappa, peldaValasztasa,
+  szamitasra, vagolapSzovege, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
-const kimenet = process.env.FELADAT_KIMENET;
-const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`), 'utf8');
-const vart = (nev) => fs.readFileSync(path.join(esetMappa, `${nev}.out`));
-
-let kornyezet;
-before(async () => {
-  kornyezet = await inditas();
-  fs.mkdirSync(kimenet, { recursive: true });
-});
-after(() => kornyezet.leallitas());
-
-// Runs teszt on a page of its own, then checks that the page asked for nothing outside its folder and threw nothing.
-async function lapon(beallitas, teszt) {
-  const oldal = await megnyitas(kornyezet, beallitas);
-  try {
-    await teszt(oldal.lap, oldal);
-  } finally {
-    await bezaras(oldal);
-  }
-}
+const kozos = kozosBongeszo();
+const { lapon } = kozos;
 
 test('loads only files of its folder, and the folder holds no other', { skip: nemFut('fajlKerelmek') ?? false }, () =>
   lapon({}, async (_lap, oldal) => {
@@ -44,14 +25,14 @@ test('starts with the example its address names, and choosing one names it there
   lapon({ hash: '#pelda2' }, async (lap) => {
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
     assert.equal(await lap.$eval('#peldak', (e) => e.value), 'pelda2');
-    bajtonkent((await eredmeny(lap)).jelentes, vart('pelda2'), '#jelentes');
-    await szamitasra(lap, () => lap.select('#peldak', 'teljes-100'));
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes');
+    await peldaValasztasa(lap, 'teljes-100');
     assert.equal(await lap.evaluate(() => location.hash), '#teljes-100');
-    bajtonkent((await eredmeny(lap)).jelentes, vart('teljes-100'), '#jelentes');
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), '#jelentes');
     // Naming another in the address, as by editing it, chooses that one.
     await szamitasra(lap, () => lap.evaluate(() => { location.hash = '#pelda'; }));
     assert.equal(await lap.$eval('#peldak', (e) => e.value), 'pelda');
-    bajtonkent((await eredmeny(lap)).jelentes, vart('pelda'), '#jelentes');
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda'), '#jelentes');
   }));
 
 // A minus typed alone is refused, and a 366 before its last key: the caret must stay where the user types, or the
@@ -104,8 +85,7 @@ const ejtettek = [
 
 test('a file dropped on the page is opened, and its messages name it', (t) =>
   lapon({}, async (lap) => {
-    const mappa = path.join(kimenet, 'ejtett');
-    fs.mkdirSync(mappa, { recursive: true });
+    const mappa = kimenet('ejtett');
     for (const [nev, uzenet] of ejtettek) {
       const ut = path.join(mappa, nev);
       fs.writeFileSync(ut, '7 x\n');
@@ -139,11 +119,11 @@ test('copies the report, and saves it as a file of the bytes the program wrote',
     await lap.click('#masolas');
     await lap.waitForFunction(() => document.getElementById('visszajelzes').textContent !== '');
     assert.equal(await lap.$eval('#visszajelzes', (e) => e.textContent), 'Copied.');
-    bajtonkent(await vagolapSzovege(lap), vart('teljes-100'), 'the copied report');
+    bajtonkent(await vagolapSzovege(lap), vartJelentes('teljes-100'), 'the copied report');
 
-    const { nevek, tartalom } = await mentes(kornyezet, lap, '#mentes', t);
+    const { nevek, tartalom } = await mentes(kozos.kornyezet, lap, '#mentes', t);
     assert.deepEqual(nevek, ['report.txt']);
-    assert.ok(tartalom.equals(vart('teljes-100')), 'the saved report differs');
+    assert.ok(tartalom.equals(vartJelentes('teljes-100')), 'the saved report differs');
   }));
 
 // A data set followed by 10 MB of white space, which the program reads through to the end, where a last word draws
@@ -158,7 +138,7 @@ test('a paste of 10 MB', () =>
     await beillesztes(lap, nagy);
     const mutatott = await eredmeny(lap);
     const sor = szoveg.split('\n').length + sorDb;
-    bajtonkent(mutatott.jelentes, vart('teljes-100'), '#jelentes');
+    bajtonkent(mutatott.jelentes, vartJelentes('teljes-100'), '#jelentes');
     assert.equal(mutatott.uzenet,
       `feladat: -:${sor}:1: warning: data after the last sighting is ignored (the header says N = 100)\n`);
     const szovegMezo = await lap.$eval('#bemenet', (e) => ({ hossz: e.value.length, csakOlvas: e.readOnly }));
@@ -170,10 +150,11 @@ test('a paste of 10 MB', () =>
     assert.equal(await lap.$eval('#hely', (e) => e.hidden), true);
 
     await szamitasra(lap, () => lap.click('#szerkesztes'));
-    assert.deepEqual(await eredmeny(lap), { jelentes: vart('teljes-100').toString(), uzenet: '', allapot: '0' });
+    assert.deepEqual(await eredmeny(lap),
+      { jelentes: vartJelentes('teljes-100').toString(), uzenet: '', allapot: '0' });
     assert.equal(await lap.$eval('#bemenet', (e) => e.readOnly), false);
     await beillesztes(lap, pelda('pelda'));
-    bajtonkent((await eredmeny(lap)).jelentes, vart('pelda'), '#jelentes after it');
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda'), '#jelentes after it');
   }));
 
 test('the program runs in a worker', (t) =>
@@ -196,22 +177,14 @@ test('where no worker starts, the program runs on the page\'s thread', { skip: n
   } }, async (lap) => {
     assert.equal(await lap.evaluate(() => document.body.dataset.program), 'oldal');
     await beillesztes(lap, pelda('pelda2'));
-    bajtonkent((await eredmeny(lap)).jelentes, vart('pelda2'), '#jelentes typed');
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes typed');
     await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
-    bajtonkent((await eredmeny(lap)).jelentes, vart('pelda'), '#jelentes of a file');
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda'), '#jelentes of a file');
     assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');
   }));
 
 // A copy of the page, with change applied to the text of its feladat.js, in a folder of its own.
-function masolat(valtozas) {
-  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-masolat-'));
-  for (const fajl of fs.readdirSync(oldalMappa)) {
-    fs.copyFileSync(path.join(oldalMappa, fajl), path.join(mappa, fajl));
-  }
-  const program = path.join(mappa, 'feladat.js');
-  fs.writeFileSync(program, valtozas(fs.readFileSync(program, 'utf8')));
-  return mappa;
-}
+const masolat = (valtozas) => oldalMasolata({ valtozasok: { 'feladat.js': valtozas } });
 
 // Runs teszt on the copy of the page in mappa, opened from disk, and removes the copy.
 const masolatban = (mappa, beallitas, teszt) =>
@@ -230,7 +203,7 @@ const e = modul._futtatas(hely) >>> 2;`);
 test('a trap in the program is told, and the next change runs in a fresh program', { skip: nemFut('elott') ?? false },
   () =>
   masolatban(masolat(csapda), { elott: munkasokSzamlalasa }, async (lap) => {
-    const ut = path.join(kimenet, 'csapda.txt');
+    const ut = path.join(kimenet(), 'csapda.txt');
     fs.writeFileSync(ut, pelda('pelda'));
     await fajlMegnyitasa(lap, ut);
     assert.deepEqual(await eredmeny(lap), { jelentes: '', uzenet: '', allapot: '2' });
@@ -239,7 +212,7 @@ test('a trap in the program is told, and the next change runs in a fresh program
     // The pictures stay, of the last data set the program accepted.
     assert.equal(await lap.$eval('#rajzok', (e) => e.classList.contains('regi')), true);
     await beillesztes(lap, pelda('pelda2'));
-    bajtonkent((await eredmeny(lap)).jelentes, vart('pelda2'), '#jelentes after the trap');
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes after the trap');
     assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');
     assert.equal(await lap.evaluate(() => window.munkasDb), 2);
   }));
@@ -268,16 +241,16 @@ test('a WebAssembly that does not compile is told, and the page opened again onc
     fs.copyFileSync(path.join(oldalMappa, 'feladat.js'), path.join(mappa, 'feladat.js'));
   }).then(() => (nemFut('ujraNyitas') ? fs.rmSync(mappa, { recursive: true, force: true }) : masolatban(mappa, {},
     async (lap) => {
-      bajtonkent((await eredmeny(lap)).jelentes, vart(await lap.$eval('#peldak', (e) => e.value)), '#jelentes');
+      bajtonkent((await eredmeny(lap)).jelentes, vartJelentes(await lap.$eval('#peldak', (e) => e.value)), '#jelentes');
     })));
 });
 
 test('without JavaScript the page says that it needs it, and that the program does not',
   { skip: nemFut('szkriptNelkul') ?? false }, async () => {
-  const lap = await kornyezet.bongeszo.newPage();
+  const lap = await kozos.kornyezet.bongeszo.newPage();
   try {
     await lap.setJavaScriptEnabled(false);
-    await lap.goto(`${kornyezet.gyoker}index.html`);
+    await lap.goto(`${kozos.kornyezet.gyoker}index.html`);
     const szoveg = await lap.$eval('noscript', (e) => e.textContent);
     assert.match(szoveg, /needs JavaScript/);
     assert.match(szoveg, /The command-line program, feladat, needs none\./);

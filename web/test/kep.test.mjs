@@ -2,12 +2,9 @@
 // answer 4's pair joined the shorter way round, answer 3's period over the days, answer 5's birds listed. Each
 // example's page is kept as a screenshot in the build tree.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { beillesztes, eredmeny, esetek, kozosOldal, szamitasra } from './bongeszo.mjs';
-
-const kepMappa = process.env.FELADAT_KIMENET;
+import { beillesztes, eredmeny, esetek, kimenet, kozosOldal, peldaValasztasa } from './bongeszo.mjs';
 
 const oldal = kozosOldal();
 
@@ -48,63 +45,104 @@ const rajz = (lap) =>
 
 const kozel = (a, b, mi) => assert.ok(Math.abs(a - b) < 0.02, `${mi}: ${a} is not ${b}`);
 
-// Checks the picture against the run's record, and the record's answers against the report the program wrote.
-function ellenorzes(kep) {
+// What each check of a picture reads: the picture, the run's record, the report's sections, and each mark by its
+// sighting's number.
+function ellenorzendo(kep) {
   const { futas } = kep;
-  assert.ok(kep.lathato, 'the picture is hidden');
-  for (const [cim, leiras] of kep.cimek) {
-    assert.ok(cim.length > 0 && leiras.length > 0, 'a picture lacks its title or its text alternative');
-  }
-  const sorszamok = Array.from({ length: futas.N }, (_, k) => k + 1);
-  const hely = (i) => futas.megfigyelesek[i].koordinata;
-  const [ismetles, kozeli, kezdet, par, madarak] = szakaszok(kep.jelentes);
+  return {
+    kep,
+    futas,
+    sorszamok: Array.from({ length: futas.N }, (_, k) => k + 1),
+    hely: (i) => futas.megfigyelesek[i].koordinata,
+    jel: new Map(kep.jelek.map((j) => [j.sorszam, j])),
+    szakasz: szakaszok(kep.jelentes),
+  };
+}
+
+const rendezve = (lista) => [...lista].sort((a, b) => a - b);
+
+// The picture checked against the run's record, and the record's answers against the report the program wrote, a
+// part at a time: each names what it checks when it fails.
+const ellenorzesek = {
+  'the pictures, titled and described': ({ kep }) => {
+    assert.ok(kep.lathato, 'the picture is hidden');
+    for (const [cim, leiras] of kep.cimek) {
+      assert.ok(cim.length > 0 && leiras.length > 0, 'a picture lacks its title or its text alternative');
+    }
+  },
 
   // One mark a sighting, at east modulo 360 across and north up, both to one scale.
-  assert.deepEqual(kep.jelek.map((j) => j.sorszam).sort((a, b) => a - b), sorszamok);
-  const jel = new Map(kep.jelek.map((j) => [j.sorszam, j]));
-  // The sightings furthest west and east, south and north, set the scales.
-  const szelso = (kulcs, kisebb) => sorszamok.reduce((a, i) => ((kisebb ? kulcs(i) < kulcs(a) : kulcs(i) > kulcs(a)) ? i : a));
-  const [ka, kb] = [szelso((i) => kelet(hely(i).Ea), true), szelso((i) => kelet(hely(i).Ea), false)];
-  const [na, nb] = [szelso((i) => hely(i).No, true), szelso((i) => hely(i).No, false)];
-  for (const i of sorszamok) {
-    if (kelet(hely(ka).Ea) !== kelet(hely(kb).Ea)) {
-      const arany = (jel.get(kb).hely[0] - jel.get(ka).hely[0]) / (kelet(hely(kb).Ea) - kelet(hely(ka).Ea));
-      assert.ok(arany > 0, 'east does not grow to the right');
-      kozel(jel.get(i).hely[0], jel.get(ka).hely[0] + (kelet(hely(i).Ea) - kelet(hely(ka).Ea)) * arany, `east of ${i}`);
+  'the marks, one a sighting, to scale': ({ kep, sorszamok, hely, jel }) => {
+    assert.deepEqual(kep.jelek.map((j) => j.sorszam).sort((a, b) => a - b), sorszamok);
+    // The sightings furthest west and east, south and north, set the scales.
+    const szelso = (kulcs, kisebb) =>
+      sorszamok.reduce((a, i) => ((kisebb ? kulcs(i) < kulcs(a) : kulcs(i) > kulcs(a)) ? i : a));
+    const [ka, kb] = [szelso((i) => kelet(hely(i).Ea), true), szelso((i) => kelet(hely(i).Ea), false)];
+    const [na, nb] = [szelso((i) => hely(i).No, true), szelso((i) => hely(i).No, false)];
+    for (const i of sorszamok) {
+      if (kelet(hely(ka).Ea) !== kelet(hely(kb).Ea)) {
+        const arany = (jel.get(kb).hely[0] - jel.get(ka).hely[0]) / (kelet(hely(kb).Ea) - kelet(hely(ka).Ea));
+        assert.ok(arany > 0, 'east does not grow to the right');
+        kozel(jel.get(i).hely[0], jel.get(ka).hely[0] + (kelet(hely(i).Ea) - kelet(hely(ka).Ea)) * arany,
+          `east of ${i}`);
+      }
+      if (hely(na).No !== hely(nb).No) {
+        const arany = (jel.get(nb).hely[1] - jel.get(na).hely[1]) / (hely(nb).No - hely(na).No);
+        assert.ok(arany < 0, 'north does not grow upwards');
+        kozel(jel.get(i).hely[1], jel.get(na).hely[1] + (hely(i).No - hely(na).No) * arany, `north of ${i}`);
+      }
     }
-    if (hely(na).No !== hely(nb).No) {
-      const arany = (jel.get(nb).hely[1] - jel.get(na).hely[1]) / (hely(nb).No - hely(na).No);
-      assert.ok(arany < 0, 'north does not grow upwards');
-      kozel(jel.get(i).hely[1], jel.get(na).hely[1] + (hely(i).No - hely(na).No) * arany, `north of ${i}`);
-    }
-  }
-
-  // Answer 2's sightings highlighted and labelled, and no others: the report's.
-  assert.deepEqual(futas.nyariKozeli, kozeli.slice(1), 'the record\'s summer sightings are not the report\'s');
-  const rendezve = (lista) => [...lista].sort((a, b) => a - b);
-  assert.deepEqual(rendezve(kep.jelek.filter((j) => j.kozeli).map((j) => j.sorszam)), rendezve(futas.nyariKozeli));
-  assert.deepEqual(rendezve(kep.cimkek), rendezve(futas.nyariKozeli));
-  // Labels on one line with less than a few pixels between them would read as one number.
-  kep.cimkeDobozok.forEach((a, i) => kep.cimkeDobozok.slice(i + 1).forEach((b) => {
-    const egySorban = a.y < b.y + b.height && b.y < a.y + a.height;
-    const koz = Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width));
-    assert.ok(!egySorban || koz >= 3, `two labels run into each other: ${JSON.stringify([a, b])}`);
-  }));
+  },
 
   // Answer 1's sighting ringed on its mark, none when no sighting is repeated: the report's position.
-  const ism = futas.ismeteltSorszam;
-  assert.deepEqual(ismetles, ism === 0 ? [-1, -1] : [hely(ism).No, hely(ism).Ea], 'the repeated sighting');
-  assert.equal(kep.gyuruk.length, ism === 0 ? 0 : 1, 'the rings');
-  if (ism !== 0) {
-    kozel(kep.gyuruk[0][0], jel.get(ism).hely[0], 'the ring across');
-    kozel(kep.gyuruk[0][1], jel.get(ism).hely[1], 'the ring up');
-  }
+  'answer 1, the repeated sighting ringed': ({ kep, futas, hely, jel, szakasz: [ismetles] }) => {
+    const ism = futas.ismeteltSorszam;
+    assert.deepEqual(ismetles, ism === 0 ? [-1, -1] : [hely(ism).No, hely(ism).Ea], 'the repeated sighting');
+    assert.equal(kep.gyuruk.length, ism === 0 ? 0 : 1, 'the rings');
+    if (ism !== 0) {
+      kozel(kep.gyuruk[0][0], jel.get(ism).hely[0], 'the ring across');
+      kozel(kep.gyuruk[0][1], jel.get(ism).hely[1], 'the ring up');
+    }
+  },
+
+  // Answer 2's sightings highlighted and labelled, and no others: the report's.
+  'answer 2, the summer\'s near sightings highlighted and labelled': ({ kep, futas, szakasz: [, kozeli] }) => {
+    assert.deepEqual(futas.nyariKozeli, kozeli.slice(1), 'the record\'s summer sightings are not the report\'s');
+    assert.deepEqual(rendezve(kep.jelek.filter((j) => j.kozeli).map((j) => j.sorszam)), rendezve(futas.nyariKozeli));
+    assert.deepEqual(rendezve(kep.cimkek), rendezve(futas.nyariKozeli));
+    // Labels on one line with less than a few pixels between them would read as one number.
+    kep.cimkeDobozok.forEach((a, i) => kep.cimkeDobozok.slice(i + 1).forEach((b) => {
+      const egySorban = a.y < b.y + b.height && b.y < a.y + a.height;
+      const koz = Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width));
+      assert.ok(!egySorban || koz >= 3, `two labels run into each other: ${JSON.stringify([a, b])}`);
+    }));
+  },
+
+  // Answer 3's period: from the report's start day to the last day the record says it covers; the summer's band
+  // sets the scale. Sightings per day: one bar a day that has any, a day wide and as tall as its count.
+  'answer 3, the period over the days': ({ kep, futas, szakasz: [, , kezdet] }) => {
+    assert.equal(futas.maxIdoszamKezdete, kezdet[0], 'the period\'s start');
+    const nap = kep.nyar[1] / (futas.NyarVege - futas.NyarEleje + 1);
+    const elso = kep.nyar[0] - (futas.NyarEleje - 1) * nap;
+    kozel(kep.idoszak[0], elso + (futas.maxIdoszamKezdete - 1) * nap, 'the period\'s start');
+    kozel(kep.idoszak[1], (futas.idoszakVege - futas.maxIdoszamKezdete + 1) * nap, 'the period\'s length');
+    const napiDb = new Map(futas.napok.map((db, d) => [d, db]).filter(([d, db]) => d >= 1 && db > 0));
+    const egyseg = Math.max(...kep.oszlopok.map((o) => o[3])) / Math.max(...napiDb.values());
+    const rajzolt = new Map(kep.oszlopok.map(([x, szel, y, mag]) => {
+      kozel(szel, nap, 'a bar\'s width');
+      kozel(y + mag, kep.nyar[2] + kep.nyar[3], 'a bar\'s foot');
+      return [Math.round((x - elso) / nap) + 1, Math.round(mag / egyseg)];
+    }));
+    assert.deepEqual(rajzolt, napiDb);
+  },
 
   // Answer 4's pair joined from mark to mark, across the edge when that is the shorter way round.
-  if (futas.legtavolabbi === 0) {
-    assert.deepEqual(par, [-1, -1, -1, -1]);
-    assert.equal(kep.vonalak.length, 0);
-  } else {
+  'answer 4, the farthest pair joined': ({ kep, futas, hely, jel, szakasz: [, , , par] }) => {
+    if (futas.legtavolabbi === 0) {
+      assert.deepEqual(par, [-1, -1, -1, -1]);
+      assert.equal(kep.vonalak.length, 0);
+      return;
+    }
     const [egyik, masik] = [futas.legtavolabbi, futas.megfigyelesek[futas.legtavolabbi].legtavolabb.melyik];
     assert.deepEqual(par, [hely(egyik).No, hely(egyik).Ea, hely(masik).No, hely(masik).Ea], 'the farthest pair');
     const [p, q] = [jel.get(egyik).hely, jel.get(masik).hely];
@@ -121,40 +159,32 @@ function ellenorzes(kep) {
       kozel(szelek[0][1], szelek[1][1], 'where the line crosses the edge');
       assert.ok(Math.abs(szelek[0][0] - szelek[1][0]) > Math.abs(p[0] - q[0]), 'the pieces do not run to the edges');
     }
-  }
-
-  // Answer 3's period: from the report's start day to the last day the record says it covers; the summer's band
-  // sets the scale.
-  assert.equal(futas.maxIdoszamKezdete, kezdet[0], 'the period\'s start');
-  const nap = kep.nyar[1] / (futas.NyarVege - futas.NyarEleje + 1);
-  const elso = kep.nyar[0] - (futas.NyarEleje - 1) * nap;
-  kozel(kep.idoszak[0], elso + (futas.maxIdoszamKezdete - 1) * nap, 'the period\'s start');
-  kozel(kep.idoszak[1], (futas.idoszakVege - futas.maxIdoszamKezdete + 1) * nap, 'the period\'s length');
-  // Sightings per day: one bar a day that has any, a day wide and as tall as its count.
-  const napiDb = new Map(futas.napok.map((db, d) => [d, db]).filter(([d, db]) => d >= 1 && db > 0));
-  const egyseg = Math.max(...kep.oszlopok.map((o) => o[3])) / Math.max(...napiDb.values());
-  const rajzolt = new Map(kep.oszlopok.map(([x, szel, y, mag]) => {
-    kozel(szel, nap, 'a bar\'s width');
-    kozel(y + mag, kep.nyar[2] + kep.nyar[3], 'a bar\'s foot');
-    return [Math.round((x - elso) / nap) + 1, Math.round(mag / egyseg)];
-  }));
-  assert.deepEqual(rajzolt, napiDb);
+  },
 
   // Answer 5's birds, the report's, in its words.
-  assert.deepEqual(futas.madarakSzurt, madarak.slice(1), 'the record\'s birds are not the report\'s');
-  assert.equal(kep.madarak, madarak[0] === 0 ? 'Distinct birds: none' :
-    `Distinct birds: ${madarak[0]} (${madarak.slice(1).join(', ')})`);
+  'answer 5, the birds listed': ({ kep, futas, szakasz: [, , , , madarak] }) => {
+    assert.deepEqual(futas.madarakSzurt, madarak.slice(1), 'the record\'s birds are not the report\'s');
+    assert.equal(kep.madarak, madarak[0] === 0 ? 'Distinct birds: none' :
+      `Distinct birds: ${madarak[0]} (${madarak.slice(1).join(', ')})`);
+  },
+};
+
+// Runs each check of the picture kep as a subtest of t, so that every part is checked and a failure is named by it.
+async function ellenorzes(t, kep) {
+  const adat = ellenorzendo(kep);
+  for (const [nev, ellenorzo] of Object.entries(ellenorzesek)) {
+    await t.test(nev, () => ellenorzo(adat));
+  }
 }
 
 describe('each example', () => {
   for (const eset of esetek().filter((e) => e.pelda)) {
-    test(eset.nev, async () => {
+    test(eset.nev, async (t) => {
       const { lap } = oldal;
-      await szamitasra(lap, () => lap.select('#peldak', eset.nev));
+      await peldaValasztasa(lap, eset.nev);
       assert.equal((await eredmeny(lap)).jelentes, eset.ki.toString('utf8'));
-      ellenorzes(await rajz(lap));
-      fs.mkdirSync(kepMappa, { recursive: true });
-      await lap.screenshot({ path: path.join(kepMappa, `${eset.nev}.png`), fullPage: true });
+      await ellenorzes(t, await rajz(lap));
+      await lap.screenshot({ path: path.join(kimenet(), `${eset.nev}.png`), fullPage: true });
     });
   }
 });
@@ -175,18 +205,18 @@ const kulonlegesek = {
 
 describe('drawn to the data', () => {
   for (const [nev, szoveg] of Object.entries(kulonlegesek)) {
-    test(nev, async () => {
+    test(nev, async (t) => {
       const { lap } = oldal;
       await beillesztes(lap, szoveg);
       const mutatott = await eredmeny(lap);
       assert.equal(mutatott.allapot, '0', mutatott.uzenet);
-      ellenorzes(await rajz(lap));
+      await ellenorzes(t, await rajz(lap));
     });
   }
 
   // The pictures stay as the last accepted data set drew them, dimmed and said to be of it, until a report
   // replaces them.
-  test('a refusal leaves the last report\'s pictures, dimmed', async () => {
+  test('a refusal leaves the last report\'s pictures, dimmed', async (t) => {
     const { lap } = oldal;
     const regi = () => lap.evaluate(() => [document.getElementById('rajzok').classList.contains('regi'),
       [...document.querySelectorAll('.regi-jelzes')].map((e) => e.hidden)]);
@@ -201,6 +231,6 @@ describe('drawn to the data', () => {
     assert.deepEqual(await regi(), [true, [false, false]]);
     await beillesztes(lap, kulonlegesek['half the circle']);
     assert.deepEqual(await regi(), [false, [true, true]]);
-    ellenorzes(await rajz(lap));
+    await ellenorzes(t, await rajz(lap));
   });
 });

@@ -5,32 +5,16 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, megnyitas, nemFut,
-  peldaMappa, szamitasra,
+  allapotra, bajtonkent, beillesztes, ctrlBillentyu, eredmeny, esetMappa, fajlMegnyitasa, kimenet, kozosBongeszo,
+  nemFut, pelda, peldaMappa, peldaValasztasa, szamitasra, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
-const kimenet = process.env.FELADAT_KIMENET;
-const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`), 'utf8');
 const peldak = ['pelda', 'pelda2', 'teljes-100'];
 
-let kornyezet;
-before(async () => {
-  kornyezet = await inditas();
-  fs.mkdirSync(path.join(kimenet, 'kepernyo'), { recursive: true });
-});
-after(() => kornyezet.leallitas());
-
-async function lapon(beallitas, teszt) {
-  const oldal = await megnyitas(kornyezet, beallitas);
-  try {
-    await teszt(oldal.lap);
-  } finally {
-    await bezaras(oldal);
-  }
-}
+const { lapon } = kozosBongeszo();
 
 // Two frames, by which a new size has been seen and the pictures drawn again for it.
 const ketKepkocka = (lap) =>
@@ -50,8 +34,6 @@ async function kepernyo(lap, szel, magas, sema = 'light') {
 
 // The colour schemes that an engine's driver can give the page.
 const semak = nemFut('sotetSema') ? ['light'] : ['light', 'dark'];
-
-const valaszt = (lap, nev) => szamitasra(lap, () => lap.select('#peldak', nev));
 
 // Sizes as the page shows them: every text of both pictures, every mark's tap target, the page's width.
 const meretek = (lap) =>
@@ -80,7 +62,7 @@ describe('on a phone', () => {
           return;
         }
         for (const nev of peldak) {
-          await valaszt(lap, nev);
+          await peldaValasztasa(lap, nev);
           await ketKepkocka(lap);
           const m = await meretek(lap);
           assert.ok(m.betuk.length > 10, `${nev}: only ${m.betuk.length} texts`);
@@ -101,7 +83,7 @@ describe('on a phone', () => {
       await kepernyo(lap, 390, 844);
       const sorok = pelda('teljes-100').split('\n');
       sorok[60] = sorok[60].replace(/\d+$/, '101');
-      const ut = path.join(kimenet, 'kepernyo', 'bird-101-line-61.txt');
+      const ut = path.join(kimenet('kepernyo'), 'bird-101-line-61.txt');
       fs.writeFileSync(ut, sorok.join('\n'));
       await fajlMegnyitasa(lap, ut);
       assert.match((await eredmeny(lap)).uzenet, /^feladat: bird-101-line-61\.txt:61:\d+: bird of sighting 60 is 101/);
@@ -289,9 +271,7 @@ describe('the address and a reload', () => {
     { skip: nemFut('ujratoltes') ?? false }, () =>
     lapon({ hash: '#teljes-100' }, async (lap) => {
       await lap.focus('#bemenet');
-      await lap.keyboard.down('Control');
-      await lap.keyboard.press('End');
-      await lap.keyboard.up('Control');
+      await ctrlBillentyu(lap, 'End');
       await szamitasra(lap, () => lap.keyboard.type(' 7'));
       assert.equal(await lap.evaluate(() => location.hash), '');
       const szoveg = await lap.$eval('#bemenet', (e) => e.value);
@@ -301,7 +281,7 @@ describe('the address and a reload', () => {
       assert.equal(await lap.$eval('#bemenet', (e) => e.value), szoveg);
       assert.equal(await lap.$eval('#peldak', (e) => e.value), '');
       assert.match((await eredmeny(lap)).uzenet, /warning: data after the last sighting/);
-      await valaszt(lap, 'pelda2');
+      await peldaValasztasa(lap, 'pelda2');
       assert.equal(await lap.evaluate(() => location.hash), '#pelda2');
       await szamitasra(lap, () => lap.reload());
       assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
@@ -388,7 +368,7 @@ describe('contrast', () => {
         await lap.click('#tablazat-gomb');
         const hatterek = new Set();
         for (const nev of peldak) {
-          await valaszt(lap, nev);
+          await peldaValasztasa(lap, nev);
           const lista = await szinek(lap);
           assert.ok(lista.length > 50);
           for (const { mi, szin, alap, kell } of lista) {
@@ -457,7 +437,7 @@ describe('UTF-16 converted in the page', () => {
         assert.equal(await lap.$eval('#atalakitas', (e) => e.hidden), false);
         await szamitasra(lap, () => lap.click('#atalakitas'));
         const utana = await eredmeny(lap);
-        bajtonkent(utana.jelentes, fs.readFileSync(path.join(esetMappa, 'pelda.out')), '#jelentes');
+        bajtonkent(utana.jelentes, vartJelentes('pelda'), '#jelentes');
         assert.deepEqual([utana.uzenet, utana.allapot], ['', '0']);
         assert.match(await lap.$eval('#forras', (e) => e.textContent), /converted from UTF-16 to UTF-8/);
         assert.equal(await lap.$eval('#atalakitas', (e) => e.hidden), true);
@@ -477,9 +457,9 @@ test('screenshots of each example, narrow and wide, light and dark', (t) =>
       for (const sema of semak) {
         await kepernyo(lap, szel, magas, sema);
         for (const nev of peldak) {
-          await valaszt(lap, nev);
+          await peldaValasztasa(lap, nev);
           await ketKepkocka(lap);
-          await lap.screenshot({ path: path.join(kimenet, 'kepernyo', `${nev}-${szel}-${sema}.png`), fullPage: true });
+          await lap.screenshot({ path: path.join(kimenet('kepernyo'), `${nev}-${szel}-${sema}.png`), fullPage: true });
         }
       }
     }

@@ -7,28 +7,22 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  bajtonkent, bezaras, eredmeny, esetMappa, fajlMegnyitasa, fajlValasztasa, inditas, megnyitas, munkasokSzamlalasa,
-  nemFut, peldaMappa, szamitasra,
+  bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, kozosBongeszo,
+  megnyitas, munkasokSzamlalasa, nemFut, pelda, peldaMappa, szamitasra, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
-const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`));
-const vart = (nev) => fs.readFileSync(path.join(esetMappa, `${nev}.out`));
 const adatsor = pelda('teljes-100');
-const adatsorSorai = adatsor.toString().split('\n').length - 1;
+const adatsorSorai = adatsor.split('\n').length - 1;
 const figyelmeztetes = (sor) =>
   `feladat: ${'NAME'}:${sor}:1: warning: data after the last sighting is ignored (the header says N = 100)\n`;
 
-let kornyezet;
+const kozos = kozosBongeszo();
 let mappa;
-before(async () => {
-  kornyezet = await inditas();
+before(() => {
   mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'feladat-nagy-'));
 });
-after(async () => {
-  fs.rmSync(mappa, { recursive: true, force: true });
-  await kornyezet.leallitas();
-});
+after(() => fs.rmSync(mappa, { recursive: true, force: true }));
 
 // Writes the data set, then darab copies of sor, then vege, to a file of mappa, a block at a time.
 function nagyFajl(nev, sor, darab, vege = '') {
@@ -52,7 +46,7 @@ const oldalFolyamat = { chromium: '--type=renderer', firefox: '-contentproc' }[m
 // The memory of the browser's page process that holds the most, where the page and its worker run, in bytes: its
 // proportional set size, which counts a page shared with other processes in part.
 function oldalakMemoriaja() {
-  const bongeszo = kornyezet.bongeszo.process().pid;
+  const bongeszo = kozos.kornyezet.bongeszo.process().pid;
   const szulo = (pid) => Number(fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
   const leszarmazott = (pid) => {
     for (let p = pid; p > 1; p = szulo(p)) {
@@ -116,7 +110,7 @@ async function hosszuFutas(lap, ut, vartUzenet, t) {
   }
   const ido = Date.now() - eleje;
   const mutatott = await eredmeny(lap);
-  bajtonkent(mutatott.jelentes, vart('teljes-100'), '#jelentes');
+  bajtonkent(mutatott.jelentes, vartJelentes('teljes-100'), '#jelentes');
   assert.equal(mutatott.uzenet, vartUzenet.replace('NAME', path.basename(ut)));
   const figyeles = await lap.evaluate(() => ({ ...window.figyeles, tajekoztatasok: [...window.figyeles.tajekoztatasok] }));
   assert.ok(figyeles.mintak > 1, 'the page was not sampled while the program ran');
@@ -145,7 +139,7 @@ async function hosszuFutas(lap, ut, vartUzenet, t) {
 describe('long files', () => {
   let oldal;
   before(async () => {
-    oldal = await megnyitas(kornyezet);
+    oldal = await megnyitas(kozos.kornyezet);
   });
   after(() => bezaras(oldal));
 
@@ -170,7 +164,7 @@ describe('long files', () => {
 describe('odd inputs', () => {
   let oldal;
   before(async () => {
-    oldal = await megnyitas(kornyezet, { elott: nemFut('elott') ? null : munkasokSzamlalasa });
+    oldal = await megnyitas(kozos.kornyezet, { elott: nemFut('elott') ? null : munkasokSzamlalasa });
   });
   after(() => bezaras(oldal));
 
@@ -184,11 +178,9 @@ describe('odd inputs', () => {
       await fajlValasztasa(lap, ut);
       await lap.waitForFunction(() => document.getElementById('tajekoztatas').textContent.startsWith('Working'));
       await lap.focus('#bemenet');
-      await lap.keyboard.down('Control');
-      await lap.keyboard.press('KeyA');
-      await lap.keyboard.up('Control');
-      await szamitasra(lap, () => lap.keyboard.type(pelda('pelda').toString()));
-      assert.deepEqual(await eredmeny(lap), { jelentes: vart('pelda').toString(), uzenet: '', allapot: '0' });
+      await ctrlBillentyu(lap, 'KeyA', 'selectAll');
+      await szamitasra(lap, () => lap.keyboard.type(pelda('pelda')));
+      assert.deepEqual(await eredmeny(lap), { jelentes: vartJelentes('pelda').toString(), uzenet: '', allapot: '0' });
       assert.equal(await lap.$eval('#bemenet', (e) => e.readOnly), false);
       if (nemFut('elott')) {
         t.diagnostic(`${motor}: ${nemFut('elott')}, so the workers are not counted`);
@@ -197,7 +189,7 @@ describe('odd inputs', () => {
       }
       // Nothing of the long run comes after.
       await new Promise((kesz) => setTimeout(kesz, 1000));
-      assert.deepEqual(await eredmeny(lap), { jelentes: vart('pelda').toString(), uzenet: '', allapot: '0' });
+      assert.deepEqual(await eredmeny(lap), { jelentes: vartJelentes('pelda').toString(), uzenet: '', allapot: '0' });
     } finally {
       fs.rmSync(ut);
     }
@@ -207,18 +199,10 @@ describe('odd inputs', () => {
     const ut = path.join(mappa, 'ujra.txt');
     fs.writeFileSync(ut, pelda('pelda'));
     await fajlMegnyitasa(oldal.lap, ut);
-    bajtonkent((await eredmeny(oldal.lap)).jelentes, vart('pelda'), 'the first time');
+    bajtonkent((await eredmeny(oldal.lap)).jelentes, vartJelentes('pelda'), 'the first time');
     fs.writeFileSync(ut, pelda('pelda2'));
     await fajlMegnyitasa(oldal.lap, ut);
-    bajtonkent((await eredmeny(oldal.lap)).jelentes, vart('pelda2'), 'the second time');
-  });
-
-  // Dropped with the browser's own drag and drop, as a user drops them from a file manager.
-  const ejtes = (fajlok) => szamitasra(oldal.lap, async () => {
-    const adat = { items: [], files: fajlok, dragOperationsMask: 1 };
-    await oldal.lap.mouse.dragEnter({ x: 600, y: 300 }, adat);
-    await oldal.lap.mouse.dragOver({ x: 600, y: 300 }, adat);
-    await oldal.lap.mouse.drop({ x: 600, y: 300 }, adat);
+    bajtonkent((await eredmeny(oldal.lap)).jelentes, vartJelentes('pelda2'), 'the second time');
   });
 
   const ures = async () => ({ ...(await eredmeny(oldal.lap)),
@@ -228,7 +212,7 @@ describe('odd inputs', () => {
     await fajlMegnyitasa(oldal.lap, path.join(peldaMappa, 'pelda.txt'));
     const konyvtar = path.join(mappa, 'egy mappa');
     fs.mkdirSync(konyvtar, { recursive: true });
-    await ejtes([konyvtar]);
+    await fajlokHuzasa(oldal.lap, [konyvtar]);
     assert.equal(await tajekoztatas(), 'egy mappa is a folder; open a file.');
     assert.deepEqual(await ures(), { jelentes: '', uzenet: '', allapot: '2', szoveg: '', forras: '' });
     // The pictures left are said to be of the last data set the program accepted.
@@ -242,8 +226,8 @@ describe('odd inputs', () => {
       fs.writeFileSync(ut, pelda(k === 0 ? 'pelda2' : 'pelda'));
       return ut;
     });
-    await ejtes(utak);
-    bajtonkent((await eredmeny(oldal.lap)).jelentes, vart('pelda2'), '#jelentes');
+    await fajlokHuzasa(oldal.lap, utak);
+    bajtonkent((await eredmeny(oldal.lap)).jelentes, vartJelentes('pelda2'), '#jelentes');
     assert.equal(await tajekoztatas(), 'Opened elso.txt, the first of 3 dropped; drop one at a time.');
   });
 
