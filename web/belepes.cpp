@@ -62,8 +62,9 @@ std::string hibaKimenet;
 std::string futasSzovege;
 EredmenyT eredmeny;
 
-// The record's JSON is written with std::to_chars: it holds over a thousand numbers, and through a stream they took
-// a run of 100 sightings in Chromium from 0.15 ms to 0.5 ms.
+// The record's JSON is written with std::to_chars: 100 sightings give it about a thousand numbers, and through a
+// stream they took the whole run of teljes-100 (1,045 numbers) from 0.21 ms to 0.51 ms in V8 (node, median of 2,800
+// runs), from 0.2 ms to 0.4 ms in Chromium's worker, whose clock counts tenths of a millisecond.
 void szam(std::string& ki, long long ertek) {
   char puffer[24];
   ki.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, ertek).ptr);
