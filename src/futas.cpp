@@ -82,7 +82,7 @@ void jelentesIrasa(std::ostream& ki, FutasT& futas) {
   listaSor(ki, szamlalok.nyariKozeli, szamlalok.nyariKozeliDb);
 
   elvalasztoSor(ki);
-  ki << legforgalmasabbIdoszak(szamlalok);
+  ki << legforgalmasabbIdoszak(szamlalok, futas.H);
   sorVege(ki);
 
   elvalasztoSor(ki);

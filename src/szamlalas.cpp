@@ -19,14 +19,18 @@ void megfigyelesSzamlalasa(SzamlalokT& szamlalok, MegfigyelesT& m, int i, Koordi
   }
 }
 
-int legforgalmasabbIdoszak(SzamlalokT& szamlalok) {
+int legforgalmasabbIdoszak(SzamlalokT& szamlalok, int H) {
   szamlalok.maxIdoszamKezdete = 1;
   for (int s = 2; s <= MaxNap; ++s) {
     if (szamlalok.napok[s] > 0 && szamlalok.napokDb[s] > szamlalok.napokDb[szamlalok.maxIdoszamKezdete]) {
       szamlalok.maxIdoszamKezdete = s;
     }
   }
-  return szamlalok.maxIdoszamKezdete;
+  const int kezdet = szamlalok.maxIdoszamKezdete;
+  // Compared with the days left so that kezdet + H - 1 is worked out only where it cannot overflow.
+  const int hossz = H > 0 ? H : 0;
+  szamlalok.idoszakVege = hossz > MaxNap - kezdet ? MaxNap : kezdet + hossz - 1;
+  return kezdet;
 }
 
 void kulonbozoMadarak(SzamlalokT& szamlalok) {

@@ -15,6 +15,7 @@ struct SzamlalokT {
   KozeliTomb nyariKozeli; // indices of summer sightings near the centre, in input order
   int nyariKozeliDb;
   int maxIdoszamKezdete;
+  int idoszakVege;          // the busiest period's last day within the year; maxIdoszamKezdete - 1 when H <= 0
   MadarakTomb madarakSzurt; // distinct birds, ascending
   int feleDb;
 };
@@ -25,8 +26,9 @@ struct SzamlalokT {
 void megfigyelesSzamlalasa(SzamlalokT& szamlalok, MegfigyelesT& m, int i, KoordinataT kozpont, int T, int H);
 
 // Sets and returns maxIdoszamKezdete: day 1, unless a later day that has a sighting of its own holds a strictly
-// greater period count; the earliest such day with the greatest count wins.
-int legforgalmasabbIdoszak(SzamlalokT& szamlalok);
+// greater period count; the earliest such day with the greatest count wins. Sets idoszakVege to the last day that
+// the period tally counted for that start: min(maxIdoszamKezdete + H - 1, MaxNap), or none when H <= 0.
+int legforgalmasabbIdoszak(SzamlalokT& szamlalok, int H);
 
 // Lists the birds 1..MaxM seen at least once in madarakSzurt, ascending, with feleDb as the count; bird 0 never shows.
 void kulonbozoMadarak(SzamlalokT& szamlalok);

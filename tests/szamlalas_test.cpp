@@ -112,29 +112,41 @@ struct LegforgalmasabbEsetT {
   std::initializer_list<int> napok;
   int H;
   int vart;
+  int vege; // the period's last day; vart - 1 when it holds none
 };
 
 TEST(LegforgalmasabbIdoszak, TableOfCases) {
+  // clang-format off
   const LegforgalmasabbEsetT esetek[] = {
-      {"NoSightings", {}, 3, 1},
-      {"WorkedExample", {152, 152, 200, 201, 10, 242, 150}, 3, 150},
-      {"LaterDayOnlyTiesDayOne", {10, 20}, 30, 1},
-      {"LaterDayBeatsDayOne", {40, 45}, 10, 40},
-      {"DayTwoBeatsDayOne", {2}, 1, 2},
-      {"DayOneWinsWithoutSightingOfItsOwn", {2, 3}, 3, 1},
-      {"TieKeepsEarlierDay", {9, 5}, 1, 5},
-      {"StartDayNeedsSightingOfItsOwn", {365, 365, 100}, 3, 365},
-      {"NoPeriodsWhenLengthNotPositive", {40, 40, 45}, 0, 1},
-      {"DayZeroIgnored", {0, 0, 0, 7}, 1, 7},
+      {"NoSightings", {}, 3, 1, 3},
+      {"WorkedExample", {152, 152, 200, 201, 10, 242, 150}, 3, 150, 152},
+      {"LaterDayOnlyTiesDayOne", {10, 20}, 30, 1, 30},
+      {"LaterDayBeatsDayOne", {40, 45}, 10, 40, 49},
+      {"DayTwoBeatsDayOne", {2}, 1, 2, 2},
+      {"DayOneWinsWithoutSightingOfItsOwn", {2, 3}, 3, 1, 3},
+      {"TieKeepsEarlierDay", {9, 5}, 1, 5, 5},
+      {"StartDayNeedsSightingOfItsOwn", {365, 365, 100}, 3, 365, 365},
+      {"PeriodEndsOnLastDay", {363, 363}, 3, 363, 365},
+      {"PeriodStopsAtLastDay", {364, 364}, 3, 364, 365},
+      {"PeriodStopsShortOfLastDay", {362, 362}, 3, 362, 364},
+      {"LongestPeriodMeantFromDayOne", {1}, MaxH, 1, 100},
+      {"LongestPeriodMeantNearYearEnd", {300, 300}, MaxH, 300, 365},
+      {"WholeYearFromDayOne", {1}, MaxNap, 1, 365},
+      {"LongestLength", {365, 365}, INT_MAX, 1, 365},
+      {"NoPeriodsWhenLengthNotPositive", {40, 40, 45}, 0, 1, 0},
+      {"LowestLength", {40}, INT_MIN, 1, 0},
+      {"DayZeroIgnored", {0, 0, 0, 7}, 1, 7, 7},
   };
+  // clang-format on
   for (const LegforgalmasabbEsetT& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     SzamlalokT szamlalok{};
     for (const int nap : eset.napok) {
       szamlal(szamlalok, nap, 1, eset.H);
     }
-    EXPECT_EQ(legforgalmasabbIdoszak(szamlalok), eset.vart);
+    EXPECT_EQ(legforgalmasabbIdoszak(szamlalok, eset.H), eset.vart);
     EXPECT_EQ(szamlalok.maxIdoszamKezdete, eset.vart);
+    EXPECT_EQ(szamlalok.idoszakVege, eset.vege);
   }
 }
 

@@ -9,8 +9,8 @@
 #include <streambuf>
 #include <string>
 
-// Copies up to meret of the input's next bytes to hova and returns how many, 0 at its end; made by the page's script
-// (konyvtar.js), which reads them from a file or from memory.
+// Copies up to meret of the input's next bytes to hova and returns how many, 0 at its end, or -1 when the read failed;
+// konyvtar.js hands the call to munkas.js, which reads them from a file or from memory.
 extern "C" int bemenetOlvasasa(char* hova, int meret);
 
 namespace {
@@ -37,8 +37,8 @@ private:
   char puffer_[1 << 20];
 };
 
-// What the page reads back after a run: seven 32-bit words of WebAssembly's memory, read in this order by
-// programFuttatasa in oldal.js. The assertions below keep the two in step.
+// What the page reads back after a run: seven 32-bit words of WebAssembly's memory, read in this order by futtatas
+// in munkas.js. The assertions below keep the two in step.
 struct EredmenyT {
   std::int32_t allapot;
   const char* ki;
@@ -52,7 +52,7 @@ static_assert(sizeof(void*) == 4 && sizeof(std::size_t) == 4, "the page reads 32
 static_assert(offsetof(EredmenyT, ki) == 4 && offsetof(EredmenyT, kiMeret) == 8 && offsetof(EredmenyT, hiba) == 12 &&
                   offsetof(EredmenyT, hibaMeret) == 16 && offsetof(EredmenyT, futas) == 20 &&
                   offsetof(EredmenyT, futasMeret) == 24 && sizeof(EredmenyT) == 28,
-              "EredmenyT is laid out as oldal.js reads it");
+              "EredmenyT is laid out as munkas.js reads it");
 
 // The last run, kept until the next, since the page reads it from memory after the call returns.
 OldalBemenetT bemenet;
@@ -62,8 +62,9 @@ std::string hibaKimenet;
 std::string futasSzovege;
 EredmenyT eredmeny;
 
-// The record's JSON is written with std::to_chars: it holds over a thousand numbers, and through a stream they took
-// a run of 100 sightings in Chromium from 0.15 ms to 0.5 ms.
+// The record's JSON is written with std::to_chars: 100 sightings give it about a thousand numbers, and through a
+// stream they took the whole run of teljes-100 (1,045 numbers) from 0.21 ms to 0.51 ms in V8 (node, median of 2,800
+// runs), from 0.2 ms to 0.4 ms in Chromium's worker, whose clock counts tenths of a millisecond.
 void szam(std::string& ki, long long ertek) {
   char puffer[24];
   ki.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, ertek).ptr);
@@ -92,9 +93,10 @@ void hely(std::string& ki, const char* nev, KoordinataT koordinata) {
   ki += '}';
 }
 
-// The record as JSON, under the names it has here. A table indexed from 1 is written whole, its element 0 too, so
-// that an index means the same on both sides. The sightings and the answers are written once all were read; a
-// message's place always.
+// What the page's script and its tests read of the record, as JSON under the names it has here: the period and bird
+// tallies and the distances from the centre, that answers 2, 3 and 5 are selected from, stay out. A table indexed
+// from 1 is written whole, its element 0 too, so that an index means the same on both sides. The sightings and the
+// answers are written once all were read; a message's place always.
 void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
   ki = "{\"hely\":";
   if (f.hely.sor == 0) {
@@ -117,6 +119,7 @@ void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
   if (elfogadva) {
     const SzamlalokT& sz = f.szamlalok;
     mezo(ki, "N", f.N);
+    // T is read by no script, but with it the console's record holds the whole header, that answer 2 is checked by.
     mezo(ki, "T", f.T);
     mezo(ki, "H", f.H);
     hely(ki, "kozpont", f.kozpont);
@@ -130,23 +133,16 @@ void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
       ki += ",\"legtavolabb\":{\"tav\":";
       szam(ki, m.legtavolabb.tav);
       mezo(ki, "melyik", m.legtavolabb.melyik);
-      ki += '}';
-      mezo(ki, "kozponttolTavolsag", m.kozponttolTavolsag);
-      ki += '}';
+      ki += "}}";
     }
     ki += ']';
     lista(ki, "napok", sz.napok, MaxNap + 1);
-    lista(ki, "napokDb", sz.napokDb, MaxNap + 1);
-    lista(ki, "madarak", sz.madarak, MaxM + 1);
     lista(ki, "nyariKozeli", sz.nyariKozeli, sz.nyariKozeliDb);
     mezo(ki, "maxIdoszamKezdete", sz.maxIdoszamKezdete);
     lista(ki, "madarakSzurt", sz.madarakSzurt, sz.feleDb);
     mezo(ki, "ismeteltSorszam", f.parok.ismeteltSorszam);
     mezo(ki, "legtavolabbi", f.parok.legtavolabbi);
-    // The days the busiest period covers, as the period tally counts them: within the year, none when H <= 0.
-    const long long kezdet = sz.maxIdoszamKezdete;
-    const long long vege = f.H > 0 ? kezdet + f.H - 1 : kezdet - 1;
-    mezo(ki, "idoszakVege", vege < MaxNap ? vege : MaxNap);
+    mezo(ki, "idoszakVege", sz.idoszakVege);
     mezo(ki, "MaxNap", MaxNap);
     mezo(ki, "NyarEleje", NyarEleje);
     mezo(ki, "NyarVege", NyarVege);
