@@ -122,6 +122,10 @@ const ellenorzesek = {
   // sets the scale. Sightings per day: one bar a day that has any, a day wide and as tall as its count.
   'answer 3, the period over the days': ({ kep, futas, szakasz: [, , kezdet] }) => {
     assert.equal(futas.maxIdoszamKezdete, kezdet[0], 'the period\'s start');
+    // H days from the start, cut at the year's end, and none for an H below 1: worked out here, so that a record
+    // carrying a wrong last day fails.
+    const vege = futas.H < 1 ? kezdet[0] - 1 : Math.min(kezdet[0] + futas.H - 1, futas.MaxNap);
+    assert.equal(futas.idoszakVege, vege, 'the period\'s last day');
     const nap = kep.nyar[1] / (futas.NyarVege - futas.NyarEleje + 1);
     const elso = kep.nyar[0] - (futas.NyarEleje - 1) * nap;
     kozel(kep.idoszak[0], elso + (futas.maxIdoszamKezdete - 1) * nap, 'the period\'s start');
