@@ -84,9 +84,8 @@ ParancssorT parancssorElemzese(int argc, const char* const* argv) {
   for (int k = 1; k < argc; ++k) {
     const char* const arg = argv[k];
 #ifdef _WIN32
-    // How Windows programs are asked for help; elsewhere "/?" is a file name like any other.
     if (!opciokVege && std::strcmp(arg, "/?") == 0) {
-      return kiiras(TeendoT::Sugo);
+      return kiiras(TeendoT::Sugo); // how Windows programs are asked for help; elsewhere "/?" is a file name
     }
 #endif
     if (!opciokVege && arg[0] == '-' && arg[1] != '\0') {
