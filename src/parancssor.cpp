@@ -66,6 +66,8 @@ ParancssorT hibasHasznalat(const char* hiba, const char* mi) {
   return ParancssorT{TeendoT::HibasHasznalat, "-", hiba, mi};
 }
 
+ParancssorT kiiras(TeendoT teendo) { return ParancssorT{teendo, "-", nullptr, nullptr}; }
+
 int szovegKiirasa(const char* szoveg, std::ostream& ki, std::ostream& hiba) {
   errno = 0;
   ki << szoveg;
@@ -81,13 +83,18 @@ ParancssorT parancssorElemzese(int argc, const char* const* argv) {
   bool opciokVege = false;
   for (int k = 1; k < argc; ++k) {
     const char* const arg = argv[k];
+#ifdef _WIN32
+    if (!opciokVege && std::strcmp(arg, "/?") == 0) {
+      return kiiras(TeendoT::Sugo); // how Windows programs are asked for help; elsewhere "/?" is a file name
+    }
+#endif
     if (!opciokVege && arg[0] == '-' && arg[1] != '\0') {
       if (std::strcmp(arg, "--") == 0) {
         opciokVege = true;
       } else if (std::strcmp(arg, "--help") == 0) {
-        return ParancssorT{TeendoT::Sugo, "-", nullptr, nullptr};
+        return kiiras(TeendoT::Sugo);
       } else if (std::strcmp(arg, "--version") == 0) {
-        return ParancssorT{TeendoT::Verzio, "-", nullptr, nullptr};
+        return kiiras(TeendoT::Verzio);
       } else {
         return hibasHasznalat("unrecognized option", arg);
       }

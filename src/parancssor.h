@@ -16,7 +16,7 @@ struct ParancssorT {
 // Reads argv[1..argc-1] in the GNU manner: "--help" and "--version" ask for those, in the order given, and any other
 // argument that starts with "-" and is not "-" alone is an unrecognized option; "--" ends the options. One operand
 // names the input ("-", or none, for standard input); a second is an extra operand, reported once every option has
-// been read.
+// been read. On Windows "/?", before any "--", asks for help as "--help" does.
 ParancssorT parancssorElemzese(int argc, const char* const* argv);
 
 // The whole program: does what the command line asks, writing to ki and hiba, and returns the exit status: 0 for a

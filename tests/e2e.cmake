@@ -1,20 +1,28 @@
 # Runs PROGRAM (through EMULATOR, when that is set) in the folder of EXPECTED with INPUT on standard input and the
 # lines of EXPECTED.args (if any) as its arguments, writes its standard output and standard error to ACTUAL.out and
-# ACTUAL.err, and checks them byte for byte against EXPECTED.out (or EXPECTED_OUT, when that is set) and
-# EXPECTED.err (each empty when absent) and its exit status against EXPECTED.status (absent: 0). With STDOUT_FILE
+# ACTUAL.err, and checks them byte for byte against EXPECTED.out and EXPECTED.err (each empty when absent) and its
+# exit status against EXPECTED.status (absent: 0), or against EXPECTED_OUT, EXPECTED_ERR and EXPECTED_STATUS, each
+# where it is set. With STDOUT_FILE
 # set, standard output goes to that file instead (such as /dev/full) and is not compared; the case is skipped where
 # that file does not exist. With SKIP set, the case is skipped, and SKIP says why. With EXPECTED.open, the program
 # must end within as many seconds as that file says while INPUT comes down a pipe whose writer keeps it open for
 # twice as long after the data, so it may not wait for the end of its input: when it does not, it is stopped, and
 # its status is timeout's, 124.
 
+# The file that holds the expected result SUFFIX (out, err or status), set in the variable FILE.
+function(expected_file suffix file)
+  string(TOUPPER ${suffix} variable)
+  if(DEFINED EXPECTED_${variable})
+    set(${file} ${EXPECTED_${variable}} PARENT_SCOPE)
+  else()
+    set(${file} ${EXPECTED}.${suffix} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # Compared as hexadecimal: execute_process drops every CR before an LF and every NUL byte from what it captures in
 # a variable, and a CMake string read as text ends at a NUL byte, so only a file read as hexadecimal keeps them all.
 function(compare_stream suffix name)
-  set(expected_file ${EXPECTED}.${suffix})
-  if(suffix STREQUAL "out" AND DEFINED EXPECTED_OUT)
-    set(expected_file ${EXPECTED_OUT})
-  endif()
+  expected_file(${suffix} expected_file)
   set(expected "")
   if(EXISTS ${expected_file})
     file(READ ${expected_file} expected HEX)
@@ -75,8 +83,9 @@ endif()
 compare_stream(err stderr)
 
 set(expected_status 0)
-if(EXISTS ${EXPECTED}.status)
-  file(READ ${EXPECTED}.status expected_status)
+expected_file(status status_file)
+if(EXISTS ${status_file})
+  file(READ ${status_file} expected_status)
   string(STRIP "${expected_status}" expected_status)
 endif()
 if(NOT actual_status STREQUAL expected_status)

@@ -65,6 +65,8 @@ TEST(ParancssorElemzese, TableOfCases) {
       {"TwoOperands", {"a", "b"}, H, nullptr, E, "b"},
       {"ThirdOperandNotNamed", {"a", "b", "c"}, H, nullptr, E, "b"},
       {"HelpWinsOverExtraOperand", {"a", "b", "--help"}, S, nullptr, nullptr, nullptr},
+      // Help on Windows alone, whose build has no unit tests.
+      {"SlashQuestionIsAFile", {"/?"}, F, "/?", nullptr, nullptr},
   };
   // clang-format on
   for (const ParancssorEsetT& eset : esetek) {

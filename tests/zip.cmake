@@ -1,8 +1,9 @@
 # Makes the Windows zip of the build BUILD_DIR with cpack in a fresh OUTPUT_DIR, checks its name and that it holds
 # the program, the licence, the README, the manual page and the examples of SOURCE_DIR/examples, all but the program
-# as Windows text, and that the README names no file that the zip does not hold. Then it unpacks the zip and runs
-# the program from it (through EMULATOR) on each example as shipped, checking its report byte for byte against
-# CASES/NAME.out, the report on Linux.
+# as Windows text, and that the README and the manual name no file that the zip does not hold and no command that
+# Windows lacks. Then it unpacks the zip and runs the program from it (through EMULATOR) on each example as shipped,
+# and each command of the manual's examples in wine's Command Prompt, checking each report byte for byte against
+# CASES/NAME.out, the report on Linux; and it checks that README.md lists what the zip holds, in SOURCE_DIR.
 include(${CMAKE_CURRENT_LIST_DIR}/cpack.cmake)
 make_package(ZIP)
 
@@ -72,26 +73,30 @@ foreach(example IN LISTS examples)
                        ${OUTPUT_DIR}/${case}.report)
 endforeach()
 
-# The README is written for this folder: every file it names is in it, as a Windows path, and it has none of the
-# Markdown, the build or the Linux system of the repository's own README.
-file(READ ${folder}/README.txt readme)
-string(REGEX MATCHALL [=[[A-Za-z][A-Za-z0-9_-]*(\\[A-Za-z0-9_-]+)*\.[A-Za-z][A-Za-z0-9]*]=] named "${readme}")
-list(REMOVE_DUPLICATES named)
-list(TRANSFORM named REPLACE [=[\\]=] "/")
-foreach(file IN LISTS named)
-  list(FIND expected_files ${file} index)
+# The README and the manual are written for this folder: every file each names is in it, as a Windows path, and
+# neither has the Markdown, the build, the Linux system or the POSIX commands of the repository's own README and
+# manual page.
+function(check_windows_words packed text)
+  string(REGEX MATCHALL [=[[A-Za-z][A-Za-z0-9_-]*(\\[A-Za-z0-9_-]+)*\.[A-Za-z][A-Za-z0-9]*]=] named "${text}")
+  list(REMOVE_DUPLICATES named)
+  list(TRANSFORM named REPLACE [=[\\]=] "/")
+  foreach(file IN LISTS named)
+    list(FIND expected_files ${file} index)
+    if(index EQUAL -1)
+      message(SEND_ERROR "${packed} names ${file}, which the zip does not hold")
+    endif()
+  endforeach()
+  # A search that finds nothing would pass every text.
+  list(FIND named examples/pelda.txt index)
   if(index EQUAL -1)
-    message(SEND_ERROR "README.txt names ${file}, which the zip does not hold")
+    message(SEND_ERROR "${packed} does not name examples\\pelda.txt, or the search for names is broken: '${named}'")
   endif()
-endforeach()
-# A search that finds nothing would pass every README.
-list(FIND named examples/pelda.txt index)
-if(index EQUAL -1)
-  message(SEND_ERROR "README.txt does not name examples\\pelda.txt, or the search for names is broken: '${named}'")
-endif()
-if(readme MATCHES "`|(^|\n)#+ |Debian|[Cc][Mm]ake|man feladat|Ctrl-D")
-  message(SEND_ERROR "README.txt holds '${CMAKE_MATCH_0}', which is not for a Windows user")
-endif()
+  if(text MATCHES "`|(^|\n)#+ |Debian|[Cc][Mm]ake|man feladat|Ctrl-D|\n *\\$ |printf|iconv|/dev/")
+    message(SEND_ERROR "${packed} holds '${CMAKE_MATCH_0}', which is not for a Windows user")
+  endif()
+endfunction()
+file(READ ${folder}/README.txt readme)
+check_windows_words(README.txt "${readme}")
 
 # The manual page as plain text in its form for Windows: no backspace or escape of a terminal's bold or underline,
 # the page's own lines with this version and its date, and a console's end of typed input.
@@ -107,6 +112,41 @@ foreach(line IN ITEMS "^FELADAT\\(1\\) +User Commands +FELADAT\\(1\\)\n" "\n +fe
     message(SEND_ERROR "MANUAL.txt in the zip has no line that matches '${line}':\n${manual}")
   endif()
 endforeach()
-if(manual MATCHES "Ctrl-D")
-  message(SEND_ERROR "MANUAL.txt in the zip names Ctrl-D, which ends typed input on POSIX, not on Windows")
+check_windows_words(MANUAL.txt "${manual}")
+include(${CMAKE_CURRENT_LIST_DIR}/unbroken-words.cmake)
+check_unbroken_words("${manual}" "MANUAL.txt in the zip")
+
+# Its examples, run as it shows them, in Command Prompt in the folder: each writes the report the manual shows
+# after them, the Linux report on that example. wine has no PowerShell to run the others.
+file(READ ${CASES}/pelda.out report)
+string(REGEX REPLACE "\n$" "" shown "${report}")
+string(REPLACE "\n" "\n +" shown "${shown}")
+if(NOT manual MATCHES "\n +> [^\n]*\n +${shown}\n")
+  message(SEND_ERROR "MANUAL.txt in the zip does not show the report of examples\\pelda.txt after its commands")
+endif()
+string(REGEX MATCHALL "\n +> [^\n]*" commands "${manual}")
+list(TRANSFORM commands REPLACE "^\n +> " "")
+list(LENGTH commands command_count)
+if(command_count LESS 3)
+  message(SEND_ERROR "MANUAL.txt in the zip shows ${command_count} commands for Command Prompt: '${commands}'")
+endif()
+set(index 0)
+foreach(command IN LISTS commands)
+  math(EXPR index "${index} + 1")
+  check_report("${EMULATOR};cmd;/c;${command}" ${folder} ${CASES}/pelda.out "MANUAL.txt's '${command}'"
+               ${OUTPUT_DIR}/manual-${index}.out)
+endforeach()
+
+# README.md's table of what the zip holds lists each file of it and no other, in the folder's Windows paths.
+file(READ ${SOURCE_DIR}/README.md markdown)
+if(NOT markdown MATCHES "\n### The Windows zip\n(.*)")
+  message(FATAL_ERROR "README.md has no section 'The Windows zip'")
+endif()
+string(REGEX REPLACE "\n##.*" "" section "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "\n\\| `[^`]+` \\|" listed "${section}")
+list(TRANSFORM listed REPLACE "^\n\\| `([^`]+)` \\|$" "\\1")
+list(TRANSFORM listed REPLACE [=[\\]=] "/")
+list(SORT listed)
+if(NOT listed STREQUAL expected_files)
+  message(SEND_ERROR "README.md's zip section lists '${listed}', where the zip holds '${expected_files}'")
 endif()
