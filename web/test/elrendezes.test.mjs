@@ -123,7 +123,7 @@ for (const sema of ['light', 'dark']) {
 
 test('the format is told beside the text area: the nine numbers, their limits and the distance', () =>
   lapon('light', async (lap) => {
-    assert.deepEqual(await lap.$$eval('#formatum li b', (l) => l.map((e) => e.textContent)), [
+    assert.deepEqual(await lap.$$eval('#formatum li dfn', (l) => l.map((e) => e.textContent)), [
       'number of sightings', 'distance threshold', 'period length', 'the centre\'s north', 'the centre\'s east',
       'day', 'north', 'east', 'bird',
     ]);
