@@ -179,6 +179,7 @@ test('on a phone the first answer of an example is in the first screen', (t) =>
         magas: innerHeight };
     });
     assert.equal(hol.szoveg, '#\n47 20\n');
+    t.diagnostic(`${motor}: the first answer ends at y = ${hol.alja.toFixed(1)}`);
     assert.ok(hol.alja <= hol.magas, `the first answer ends at y = ${hol.alja} of ${hol.magas}`);
   }));
 
