@@ -105,6 +105,21 @@ for (const sema of ['light', 'dark']) {
         assert.deepEqual(hibak, []);
       }));
 
+    // Kept for a look, in Firefox and WebKit too, whose dark scheme the screens' suite cannot emulate.
+    test('screenshots of the example and of a refusal, narrow and wide', () =>
+      lapon(sema, async (lap) => {
+        const mappa = path.join(process.env.FELADAT_KIMENET, 'elrendezes');
+        fs.mkdirSync(mappa, { recursive: true });
+        for (const [szel, magas] of [[390, 844], [1440, 900]]) {
+          await kepernyo(lap, szel, magas);
+          for (const nev of ['an example', 'a refusal']) {
+            await allapotok[nev](lap);
+            const fajl = `${nev.replace(/^an? /, '')}-${szel}-${sema}.png`;
+            await lap.screenshot({ path: path.join(mappa, fajl), fullPage: true });
+          }
+        }
+      }));
+
     test('the answers dimmed by a refusal are in contrast 4.5:1 or more', () =>
       lapon(sema, async (lap) => {
         await allapotok['a refusal'](lap);
