@@ -10,14 +10,28 @@ function(feladat_html_szoveg var text)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Sets var to a template element of the example file path: its text, with its file name and the name the page's
-# address gives it (the file name without its extension) as attributes, which hold any character as data.
-function(feladat_pelda var path)
+# Sets var to a template element of the example file path: its text, with its file name, which the program's messages
+# name it by, the name the page's address gives it (the file name without its extension), and what it is in a
+# visitor's words, leiras followed by its count of sightings, the header's first number, as attributes, which hold
+# any character as data.
+function(feladat_pelda var path leiras)
   get_filename_component(name "${path}" NAME)
   get_filename_component(id "${path}" NAME_WE)
   file(READ "${path}" text)
+  string(REGEX MATCH "^[ \t\r\n]*[+-]?[0-9]+" db "${text}")
+  string(STRIP "${db}" db)
+  if(db STREQUAL "1")
+    set(db "1 sighting")
+  else()
+    set(db "${db} sightings")
+  endif()
+  if(NOT leiras STREQUAL "")
+    set(db "${leiras}, ${db}")
+  endif()
   feladat_html_szoveg(text "${text}")
   feladat_html_szoveg(name "${name}")
   feladat_html_szoveg(id "${id}")
-  set(${var} "<template class=\"pelda\" data-azonosito=\"${id}\" data-nev=\"${name}\">${text}</template>\n" PARENT_SCOPE)
+  feladat_html_szoveg(db "${db}")
+  set(${var} "<template class=\"pelda\" data-azonosito=\"${id}\" data-nev=\"${name}\" data-leiras=\"${db}\">${text}</template>\n"
+      PARENT_SCOPE)
 endfunction()

@@ -75,15 +75,16 @@ export function nemFut(lepes) {
 }
 
 // Starts the engine in a profile of its own, and the server when the page is opened from one. gyoker is the
-// address of the page's folder, ending in "/"; a file that the page saves goes to letoltesek.
-export async function inditas() {
+// address of the page's folder, ending in "/"; a file that the page saves goes to letoltesek. Firefox and WebKit
+// start in the colour scheme sema (motorok.mjs).
+export async function inditas({ sema = 'light' } = {}) {
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `feladat-${motor}-`));
   const letoltesek = path.join(profil, 'letoltesek');
   fs.mkdirSync(letoltesek);
   let bongeszo = null;
   let szerver = null;
   try {
-    bongeszo = await bongeszoInditasa(path.join(profil, 'profil'), letoltesek);
+    bongeszo = await bongeszoInditasa(path.join(profil, 'profil'), letoltesek, sema);
     let gyoker = pathToFileURL(oldalMappa + path.sep).href;
     if (megnyitasModja === 'http') {
       szerver = await kiszolgalo(oldalMappa);

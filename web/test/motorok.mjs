@@ -18,7 +18,8 @@ export const hianyok = {
   chromium: {},
   firefox: {
     metrikak: 'WebDriver BiDi tells no heap size of a page',
-    sotetSema: 'puppeteer can emulate no colour scheme over WebDriver BiDi',
+    sotetSema: 'puppeteer can emulate no colour scheme over WebDriver BiDi: the dark scheme is tried in a Firefox '
+      + 'started with it (elrendezes.test.mjs)',
     taroloLemezrol: 'a script run before the scripts of a page opened from disk reaches no sessionStorage of it in '
       + 'Firefox (SecurityError)',
     telefon: 'puppeteer can emulate no phone over WebDriver BiDi: the page is tried at a phone\'s width alone',
@@ -31,7 +32,8 @@ export const hianyok = {
   webkit: {
     elott: 'WebDriver classic runs no script in a page before the page\'s own',
     metrikak: 'WebDriver classic tells no heap size of a page',
-    sotetSema: 'WebDriver classic can emulate no colour scheme',
+    sotetSema: 'WebDriver classic can emulate no colour scheme: the dark scheme is tried in a MiniBrowser started '
+      + 'with it (elrendezes.test.mjs)',
     telefon: 'WebDriver classic can emulate no phone: the page is tried at a phone\'s width alone',
     akadalymentesFa: 'WebDriver classic reads no accessibility tree',
     ujratoltes: 'what the harness sees of a page\'s errors in WebKit lives in the page, which a reload ends',
@@ -82,8 +84,9 @@ async function chromium(profil) {
 // Firefox ESR headless with puppeteer's profile, which turns off its updates, telemetry and first-run pages, less
 // the one setting of it that would change what a page from disk may do: puppeteer lets every file:// document reach
 // every other, where Firefox makes each its own origin. A saved file goes to letoltesek without a question, as the
-// download settings of Firefox's preferences let a user choose.
-function firefox(profil, letoltesek) {
+// download settings of Firefox's preferences let a user choose. In the dark scheme, pages see the one that a user
+// chooses in the preferences' "Website appearance".
+function firefox(profil, letoltesek, sema) {
   return puppeteer.launch({
     browser: 'firefox', executablePath: program('FELADAT_FIREFOX', 'firefox-esr', 'firefox'), headless: true,
     userDataDir: profil,
@@ -93,6 +96,7 @@ function firefox(profil, letoltesek) {
       'browser.download.dir': letoltesek,
       'browser.download.useDownloadDir': true,
       'browser.download.always_ask_before_handling_new_types': false,
+      ...(sema === 'dark' ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {}),
     },
   });
 }
@@ -118,12 +122,14 @@ async function virtualisKijelzo() {
   return { kijelzo: `:${szam}`, leallitas: () => xvfb.kill() };
 }
 
-// MiniBrowser, WebKitGTK's own browser, through WebKitWebDriver on the loopback address.
-async function webkit() {
+// MiniBrowser, WebKitGTK's own browser, through WebKitWebDriver on the loopback address; in the dark scheme with
+// GTK's dark theme, whose scheme its pages see, as a user's desktop sets it.
+async function webkit(sema) {
   const x = await virtualisKijelzo();
   const szolgaltatas = new remote.DriverService.Builder(program('FELADAT_WEBKITDRIVER', 'WebKitWebDriver'))
     .setHostname('127.0.0.1').addArguments('--host=127.0.0.1')
-    .setEnvironment({ ...process.env, DISPLAY: x.kijelzo }).build();
+    .setEnvironment({ ...process.env, DISPLAY: x.kijelzo, ...(sema === 'dark' ? { GTK_THEME: 'Adwaita:dark' } : {}) })
+    .build();
   try {
     const cim = await szolgaltatas.start(20000);
     const miniBrowser = program('FELADAT_MINIBROWSER', ...['4.1', '4.0', '6.0'].map((v) =>
@@ -150,9 +156,11 @@ async function webkit() {
   }
 }
 
-// Starts the engine: the browser itself, puppeteer's or WebDriver's; letoltesek is where a saved file goes.
-export function bongeszoInditasa(profil, letoltesek) {
-  return { chromium: () => chromium(profil), firefox: () => firefox(profil, letoltesek), webkit }[motor]();
+// Starts the engine: the browser itself, puppeteer's or WebDriver's; letoltesek is where a saved file goes. sema is
+// the colour scheme that Firefox and WebKit start in, light or dark; Chromium's tests emulate theirs.
+export function bongeszoInditasa(profil, letoltesek, sema = 'light') {
+  return { chromium: () => chromium(profil), firefox: () => firefox(profil, letoltesek, sema),
+    webkit: () => webkit(sema) }[motor]();
 }
 
 // --- A WebKit tab with the part of puppeteer's page that the tests use ------------------------------------------

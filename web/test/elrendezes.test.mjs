@@ -1,0 +1,251 @@
+// The page's layout and its accessibility, in each engine and in both colour schemes: the data set's format told
+// beside the text area, a refusal's note in a room of its own, an answer in a phone's first screen, a table that
+// fits a phone, controls of 24 px, and axe-core's WCAG 2.2 A and AA rules in every state the page has. axe cannot
+// see geometry, what covers what, or the fold, which are measured here by hand.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { beillesztes, bezaras, inditas, megnyitas, nemFut, peldaMappa, szamitasra } from './bongeszo.mjs';
+import { motor } from './motorok.mjs';
+
+const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`), 'utf8');
+// axe-core's own script, of the version the lock file pins, which the driver runs in the page: the page's policy
+// lets no script in that the page did not load itself.
+const axeForras = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const wcag = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
+
+// Firefox and WebKit see the dark scheme of a browser started in it; Chromium's is emulated in each tab.
+const kornyezetek = {};
+before(async () => {
+  for (const sema of ['light', 'dark']) {
+    kornyezetek[sema] = await inditas({ sema });
+  }
+});
+after(async () => {
+  for (const k of Object.values(kornyezetek)) {
+    await k.leallitas();
+  }
+});
+
+async function lapon(sema, teszt) {
+  const oldal = await megnyitas(kornyezetek[sema], { hash: '#pelda' });
+  try {
+    if (!nemFut('sotetSema')) {
+      await oldal.lap.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: sema }]);
+    }
+    const hatter = await oldal.lap.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+    assert.equal(hatter === 'rgb(255, 255, 255)', sema === 'light', `the page is ${hatter} in the ${sema} scheme`);
+    await teszt(oldal.lap);
+  } finally {
+    await bezaras(oldal);
+  }
+}
+
+// The page on a screen szel by magas, a phone's below 600 px where the driver can emulate one; false when the
+// engine's window cannot be made that narrow.
+async function kepernyo(lap, szel, magas) {
+  const telefon = szel < 600 && !nemFut('telefon');
+  await lap.setViewport({ width: szel, height: magas, ...(telefon ? { isMobile: true, hasTouch: true } : {}) });
+  await lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => requestAnimationFrame(kesz))));
+  return (await lap.evaluate(() => innerWidth)) === szel;
+}
+
+const valaszt = (lap, nev) => szamitasra(lap, () => lap.select('#peldak', nev));
+const elutasitott = pelda('pelda').replace(/^7/, '7x');
+
+// The states the page can be in, each reached as a user reaches it from any other.
+const allapotok = {
+  'an example': (lap) => valaszt(lap, 'pelda'),
+  'a refusal': async (lap) => {
+    await valaszt(lap, 'pelda');
+    await beillesztes(lap, elutasitott);
+  },
+  'a warning': (lap) => beillesztes(lap, `${pelda('pelda')} 7`),
+  'the table open': async (lap) => {
+    await valaszt(lap, 'teljes-100');
+    if (await lap.$eval('#tablazat-gomb', (e) => e.getAttribute('aria-expanded')) === 'false') {
+      await lap.click('#tablazat-gomb');
+    }
+  },
+};
+
+// axe-core's findings in the page, within hol (the whole page when null), as beallitas asks: its violations told, what
+// it could not decide, and what it passed, with what it measured of each.
+const axe = async (lap, ...ertekek) => {
+  if (!(await lap.evaluate(() => 'axe' in window))) {
+    // WebDriver runs a script as a function's body, which puppeteer's string is not.
+    await (motor === 'webkit' ? lap.vezeto.executeScript(axeForras) : lap.evaluate(axeForras));
+  }
+  return lap.evaluate((hol, beallitas) => window.axe.run(hol ?? document, beallitas).then((r) => ({
+    hibak: r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => `${n.target} (${n.failureSummary})`).join('; ')}`),
+    kerdesek: r.incomplete.map((v) => ({ id: v.id, celok: v.nodes.map((n) => String(n.target)) })),
+    jok: r.passes.map((v) => ({ id: v.id, csomopontok: v.nodes.map((n) => [String(n.target), n.any[0]?.data]) })),
+  })), ...ertekek);
+};
+
+for (const sema of ['light', 'dark']) {
+  describe(`${sema} scheme`, () => {
+    test('axe-core finds no WCAG 2.2 A or AA violation in any state, on a phone or a wide screen', (t) =>
+      lapon(sema, async (lap) => {
+        const hibak = [];
+        for (const [szel, magas] of [[390, 844], [1440, 900]]) {
+          await kepernyo(lap, szel, magas);
+          for (const [nev, elo] of Object.entries(allapotok)) {
+            await elo(lap);
+            // axe would fetch the stylesheet again to read its media queries, a request that the page's policy
+            // blocks; the one rule that needs it, of orientation, has nothing to find in a sheet that sets none.
+            const r = await axe(lap, null, { runOnly: { type: 'tag', values: wcag }, preload: false });
+            hibak.push(...r.hibak.map((h) => `${szel} px, ${nev}: ${h}`));
+            // What axe leaves undecided, the pictures' texts and the rows scrolled out of view, other tests measure.
+            t.diagnostic(`${szel} px, ${nev}: undecided ${r.kerdesek.map((k) => `${k.id} ${k.celok.length}`)}`);
+          }
+        }
+        assert.deepEqual(hibak, []);
+      }));
+
+    // Kept for a look, in Firefox and WebKit too, whose dark scheme the screens' suite cannot emulate.
+    test('screenshots of the example and of a refusal, narrow and wide', () =>
+      lapon(sema, async (lap) => {
+        const mappa = path.join(process.env.FELADAT_KIMENET, 'elrendezes');
+        fs.mkdirSync(mappa, { recursive: true });
+        for (const [szel, magas] of [[390, 844], [1440, 900]]) {
+          await kepernyo(lap, szel, magas);
+          for (const nev of ['an example', 'a refusal']) {
+            await allapotok[nev](lap);
+            const fajl = `${nev.replace(/^an? /, '')}-${szel}-${sema}.png`;
+            await lap.screenshot({ path: path.join(mappa, fajl), fullPage: true });
+          }
+        }
+      }));
+
+    test('the answers dimmed by a refusal are in contrast 4.5:1 or more', () =>
+      lapon(sema, async (lap) => {
+        await allapotok['a refusal'](lap);
+        assert.deepEqual(await lap.$$eval('#valaszok, #rajzok', (l) => l.map((e) => e.className)), ['regi', 'regi']);
+        const r = await axe(lap, { include: [['#szavakkal']] }, { runOnly: ['color-contrast'] });
+        assert.deepEqual([r.hibak, r.kerdesek], [[], []]);
+        // axe measured each answer's words, and each is 4.5:1 at least.
+        const mert = r.jok.find((j) => j.id === 'color-contrast').csomopontok;
+        for (let k = 1; k <= 5; ++k) {
+          const ertek = mert.find(([cel]) => cel === `li[data-valasz="${k}"] > span`);
+          assert.ok(ertek && ertek[1].contrastRatio >= 4.5, `answer ${k}: ${JSON.stringify(ertek)}`);
+        }
+      }));
+  });
+}
+
+test('the format is told beside the text area: the nine numbers, their limits and the distance', () =>
+  lapon('light', async (lap) => {
+    assert.deepEqual(await lap.$$eval('#formatum li dfn', (l) => l.map((e) => e.textContent)), [
+      'number of sightings', 'distance threshold', 'period length', 'the centre\'s north', 'the centre\'s east',
+      'day', 'north', 'east', 'bird',
+    ]);
+    const szoveg = await lap.$eval('#formatum', (e) => e.textContent.replace(/\s+/g, ' '));
+    for (const resz of ['N: 0 to 100', 'below T', 'H-day period', '0 to 365', 'days 151 to 242', 'bird was seen, 0 to 100',
+      'north difference plus the shorter way round the east circle']) {
+      assert.ok(szoveg.includes(resz), `the format does not say "${resz}"`);
+    }
+    // One click away, just before the text area.
+    assert.equal(await lap.evaluate(() => document.getElementById('formatum').nextElementSibling.id), 'bemenet');
+    await lap.click('#formatum summary');
+    assert.ok(await lap.$eval('#formatum li:last-child', (e) => e.getBoundingClientRect().height > 0));
+  }));
+
+// The boxes that overlap, of the page's visible refusal notes and everything of the answers: words and pictures.
+const fedesek = (lap) =>
+  lap.evaluate(() => {
+    const jelzesek = [...document.querySelectorAll('.regi-jelzes')].filter((e) => !e.hidden);
+    const mik = [...document.querySelectorAll('#valaszok li, #rajzok figure, #tablazat-gomb')];
+    const fedi = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return {
+      db: jelzesek.length,
+      fedesek: jelzesek.flatMap((j) => mik.filter((m) => fedi(j.getBoundingClientRect(), m.getBoundingClientRect()))
+        .map((m) => `${j.parentElement.id} covers ${m.tagName} ${m.dataset.valasz ?? m.id}`)),
+    };
+  });
+
+describe('a refusal\'s note hides nothing', () => {
+  for (const szel of [390, 1440]) {
+    test(`${szel} px wide`, (t) =>
+      lapon('light', async (lap) => {
+        if (!(await kepernyo(lap, szel, 900))) {
+          t.skip(`${motor}: the window cannot be ${szel} px wide`);
+          return;
+        }
+        await allapotok['a refusal'](lap);
+        assert.deepEqual(await fedesek(lap), { db: 2, fedesek: [] });
+      }));
+  }
+});
+
+test('on a phone the first answer of an example is in the first screen', (t) =>
+  lapon('light', async (lap) => {
+    if (!(await kepernyo(lap, 390, 844))) {
+      t.skip(`${motor}: the window cannot be 390 px wide`);
+      return;
+    }
+    await valaszt(lap, 'pelda');
+    const hol = await lap.evaluate(() => {
+      scrollTo(0, 0);
+      const sorok = [...document.querySelector('#jelentes [data-valasz="1"]').getClientRects()];
+      return { szoveg: document.querySelector('#jelentes [data-valasz="1"]').textContent, alja: sorok.at(-1).bottom,
+        magas: innerHeight };
+    });
+    assert.equal(hol.szoveg, '#\n47 20\n');
+    t.diagnostic(`${motor}: the first answer ends at y = ${hol.alja.toFixed(1)}`);
+    assert.ok(hol.alja <= hol.magas, `the first answer ends at y = ${hol.alja} of ${hol.magas}`);
+  }));
+
+test('at 390 px the table of 100 sightings fits the width, and keeps the day chart near', (t) =>
+  lapon('light', async (lap) => {
+    if (!(await kepernyo(lap, 390, 844))) {
+      t.skip(`${motor}: the window cannot be 390 px wide`);
+      return;
+    }
+    await allapotok['the table open'](lap);
+    const m = await lap.evaluate(() => {
+      const doboz = document.getElementById('tablazat-doboz');
+      const gomb = document.getElementById('tablazat-gomb').getBoundingClientRect();
+      return {
+        doboz: [doboz.scrollWidth, doboz.clientWidth],
+        vagott: [...doboz.querySelectorAll('th, caption')].filter((e) => e.scrollWidth > e.clientWidth)
+          .map((e) => e.textContent),
+        sorok: doboz.querySelectorAll('tbody tr').length,
+        // From the table's button to the day chart.
+        tav: document.getElementById('napok').getBoundingClientRect().top - gomb.top,
+        magas: innerHeight,
+      };
+    });
+    assert.equal(m.sorok, 100);
+    assert.equal(m.doboz[0], m.doboz[1], 'the table scrolls sideways');
+    assert.deepEqual(m.vagott, []);
+    assert.ok(m.tav < m.magas, `the day chart is ${m.tav} px below the table's button`);
+  }));
+
+test('at 390 px every control is 24 px or more each way', (t) =>
+  lapon('light', async (lap) => {
+    if (!(await kepernyo(lap, 390, 844))) {
+      t.skip(`${motor}: the window cannot be 390 px wide`);
+      return;
+    }
+    const kicsik = [];
+    // The table open, its rows focusable, and a refusal's button to its place.
+    await allapotok['the table open'](lap);
+    await beillesztes(lap, elutasitott);
+    await lap.click('#formatum summary');
+    const merok = await lap.$$eval('a[href], button, input, select, textarea, summary, [tabindex]', (l) =>
+      l.filter((e) => e.getClientRects().length > 0 && e.tabIndex >= 0).map((e) => {
+        const d = e.getBoundingClientRect();
+        return [`${e.tagName} ${e.id || e.dataset.sorszam || e.dataset.valasz || e.textContent.slice(0, 20)}`,
+          d.width, d.height];
+      }));
+    assert.ok(merok.length > 100, `only ${merok.length} controls`);
+    for (const [mi, w, h] of merok) {
+      if (w < 24 || h < 24) {
+        kicsik.push(`${mi}: ${w} by ${h}`);
+      }
+    }
+    assert.deepEqual(kicsik, []);
+  }));
