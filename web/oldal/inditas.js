@@ -9,9 +9,11 @@ import { kiemeles, szelessegValtozasa, tablazatValtasa } from './kepek.js';
 import { helyKijelolese } from './kijeloles.js';
 import { eredmenyErkezett, haladasJelzese, masolas, mentes } from './megjelenites.js';
 import { programInditasa } from './program.js';
+import { peldaCimkeje } from './szavak.js';
 
 for (const azonosito of peldaAzonositok()) {
-  elemek.peldaValaszto.append(new Option(peldaSablonja(azonosito).dataset.nev, azonosito));
+  const { leiras, nev } = peldaSablonja(azonosito).dataset;
+  elemek.peldaValaszto.append(new Option(peldaCimkeje(leiras, nev), azonosito));
 }
 
 elemek.bemenet.addEventListener('input', bevitel);

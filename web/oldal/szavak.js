@@ -104,3 +104,6 @@ export function oldalUzenete(eredmeny, nev) {
         'Reload the page, or download it again.';
   }
 }
+
+// An example as the menu names it: what it is, in a visitor's words, and the file's name that its messages show.
+export const peldaCimkeje = (leiras, nev) => `${leiras.charAt(0).toUpperCase()}${leiras.slice(1)} (${nev})`;

@@ -1,8 +1,8 @@
 // The page's words, in node: the answers of a record, the period, the messages and the notes.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { idoszakSzavakkal, megabajt, megfigyelesSzavakkal, oldalUzenete, reszletSzavakkal, uzenetSzavakkal,
-  valaszai, valaszokSzavakkal } from './szavak.js';
+import { idoszakSzavakkal, megabajt, megfigyelesSzavakkal, oldalUzenete, peldaCimkeje, reszletSzavakkal,
+  uzenetSzavakkal, valaszai, valaszokSzavakkal } from './szavak.js';
 
 const megfigyeles = (nap, No, Ea, madar, tav, melyik) =>
   ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav, melyik } });
@@ -99,4 +99,9 @@ test('sizes are told in units of 1,048,576 bytes', () => {
   assert.equal(megabajt(10 * 1048576 + 104858), '10.1 MB');
   assert.equal(reszletSzavakkal(65536, 10485760),
     'The text shows the first 0.1 MB of 10.0 MB, read-only; the program was given the whole.');
+});
+
+test('an example named by what it is and by its file', () => {
+  assert.equal(peldaCimkeje('the worked example, 7 sightings', 'pelda.txt'),
+    'The worked example, 7 sightings (pelda.txt)');
 });
