@@ -232,6 +232,16 @@ function sor(cimke, ertekek, egyseg = 'ms', tizedes = 1) {
     `(${tartomany})`);
 }
 
+// What munka gives with a browser of its own, which is closed after.
+async function bongeszovel(munka) {
+  const kornyezet = await inditas();
+  try {
+    return await munka(kornyezet.bongeszo);
+  } finally {
+    await kornyezet.leallitas();
+  }
+}
+
 const oldalUrl = pathToFileURL(path.join(oldalMappa, 'index.html')).href;
 
 async function betoltesek() {
@@ -243,22 +253,17 @@ async function betoltesek() {
   ];
   const futasok = [];
   for (let f = 0; f < futasDb; ++f) {
-    const kornyezet = await inditas();
-    try {
+    futasok.push(await bongeszovel(async (bongeszo) => {
       const meresek = fajtak.map(() => []);
       for (let i = 0; i < betoltesDb; ++i) {
         for (const [k, fajta] of fajtak.entries()) {
-          meresek[k].push(await betoltes(kornyezet.bongeszo, fajta));
+          meresek[k].push(await betoltes(bongeszo, fajta));
         }
       }
-      const futas = { betoltesek: meresek };
-      if (motor === 'chromium') {
-        futas.szerkesztesek = (await szerkesztesMerese(kornyezet.bongeszo, oldalUrl, szerkesztesDb)).eredmeny;
-      }
-      futasok.push(futas);
-    } finally {
-      await kornyezet.leallitas();
-    }
+      return { betoltesek: meresek,
+        szerkesztesek: motor === 'chromium' ? (await szerkesztesMerese(bongeszo, oldalUrl, szerkesztesDb)).eredmeny
+          : null };
+    }));
   }
 
   const modok = [['proba', 'the in-page probe: the first task after the frame that holds the report']];
@@ -320,22 +325,20 @@ async function beultetesProbaja() {
   const futasok = valtozatok.map(() => []);
   const blokk = Math.ceil(szerkesztesDb / blokkDb);
   for (let f = 0; f < futasDb; ++f) {
-    const kornyezet = await inditas();
-    try {
-      const futas = valtozatok.map(() => []);
+    const futas = await bongeszovel(async (bongeszo) => {
+      const valtozatonkent = valtozatok.map(() => []);
       for (let b = 0; b < blokkDb; ++b) {
         for (const [k, v] of valtozatok.entries()) {
-          const { eredmeny, beultetes: db } = await szerkesztesMerese(kornyezet.bongeszo, v.url, blokk);
+          const { eredmeny, beultetes: db } = await szerkesztesMerese(bongeszo, v.url, blokk);
           if (k > 0 && db !== blokk) {
-            throw new Error(`the planted loop ran ${db} times in ${blokk} edits`);
+            throw new Error(`the planted loop ran ${db} times in ${blokk} valtozatonkent`);
           }
-          futas[k].push(...eredmeny);
+          valtozatonkent[k].push(...eredmeny);
         }
       }
-      futas.forEach((e, k) => futasok[k].push(e));
-    } finally {
-      await kornyezet.leallitas();
-    }
+      return valtozatonkent;
+    });
+    futas.forEach((e, k) => futasok[k].push(e));
   }
   valtozatok.forEach((v, k) => szerkesztesKiirasa(v.nev, futasok[k]));
   const emelkedes = (kulcs) => futasok[2].map((e, i) => median(e.map((x) => x[kulcs])) -
@@ -408,10 +411,9 @@ const fajlMerese = () => {
   });
 };
 
-async function nagyBemenetek() {
-  const kornyezet = await inditas();
-  try {
-    const l = await kornyezet.bongeszo.newPage();
+function nagyBemenetek() {
+  return bongeszovel(async (bongeszo) => {
+    const l = await bongeszo.newPage();
     await l.setViewport({ width: 1280, height: 1000 });
     await l.goto(`${oldalUrl}#teljes-100`);
     await l.waitForFunction(() => document.body.dataset.allapot === '0');
@@ -443,9 +445,7 @@ async function nagyBemenetek() {
     console.log(`a file of 50 MiB opened: its result after ${fajl.ido.toFixed(0)} ms; the longest task of the ` +
       `page's thread meanwhile ${fajl.leghosszabb > 0 ? `${fajl.leghosszabb.toFixed(0)} ms` : 'under 50 ms'}, a ` +
       `zero timeout at most ${fajl.kesesek.toFixed(1)} ms late`);
-  } finally {
-    await kornyezet.leallitas();
-  }
+  });
 }
 
 try {
