@@ -1,6 +1,6 @@
 // What a trace of Chromium's renderer says of each edit: the top-level tasks of the page's main thread from the one
-// that handles the key to the frame that painted last before the page went quiet, with every frame between (style,
-// layout, paint, commit), how many of those frames painted, and when the compositor drew the last of them.
+// that handles the key to the last frame that painted before the next edit's set-up, with every frame between
+// (style, layout, paint, commit), how many of those frames painted, and when the compositor drew the last of them.
 //
 // The trace holds the categories of nyomKategoriak, and a user timing mark named vegeJel made before each edit's
 // set-up, so that what the bench itself does between edits is left out.

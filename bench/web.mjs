@@ -68,9 +68,10 @@ const tarsUrl = () => mappa('tars', {
     'jelentes(document.getElementById(\'adat\').content.textContent);\n',
 });
 
-// In the page, before its own scripts: the probe of the report's paint where Element Timing is missing (Firefox), as
-// the first task after the frame in which #jelentes first holds vart. It watches the document as it is built, so
-// it sees the report however it comes: in the HTML, from a script, from a worker.
+// In the page, before its own scripts: the probe of the report's paint for an engine without Element Timing
+// (Firefox), and beside it in Chromium: the first task after the frame in which #jelentes first holds vart. It
+// watches the document as it is built, so it sees the report however it comes: in the HTML, from a script, from a
+// worker.
 const festesProbaja = (vartJelentes) => {
   window.jelentesFestve = new Promise((kesz) => {
     const figyelo = new MutationObserver(() => {
