@@ -297,13 +297,26 @@ export async function bezaras({ lap, kerelmek, gyoker, eltakaritas }) {
 // For a file of tests that open pages of their own: the engine is started before its tests and ended after them.
 // The tests find it in kornyezet, and lapon runs a test on a page of its own.
 export function kozosBongeszo() {
+  // A browser for each colour scheme asked for, started the first time it is: Chromium's one emulates either scheme
+  // in each tab, while Firefox and WebKit, whose drivers cannot, show a tab the scheme their browser started in.
+  const kornyezetek = new Map();
+  const kornyezet = (sema) => {
+    const kulcs = nemFut('sotetSema') === null ? 'light' : sema;
+    if (!kornyezetek.has(kulcs)) {
+      kornyezetek.set(kulcs, inditas({ sema: kulcs }));
+    }
+    return kornyezetek.get(kulcs);
+  };
   const kozos = {
     kornyezet: null,
-    // Runs teszt on a page opened with beallitas (as megnyitas takes them), then closes it, checking that it asked for
-    // nothing outside its folder and threw nothing.
-    async lapon(beallitas, teszt) {
-      const oldal = await megnyitas(kozos.kornyezet, beallitas);
+    // Runs teszt on a page opened with beallitas (as megnyitas takes them) in the colour scheme sema, then closes
+    // it, checking that it asked for nothing outside its folder and threw nothing.
+    async lapon({ sema = 'light', ...beallitas }, teszt) {
+      const oldal = await megnyitas(await kornyezet(sema), beallitas);
       try {
+        if (nemFut('sotetSema') === null) {
+          await oldal.lap.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: sema }]);
+        }
         await teszt(oldal.lap, oldal);
       } finally {
         await bezaras(oldal);
@@ -311,10 +324,27 @@ export function kozosBongeszo() {
     },
   };
   before(async () => {
-    kozos.kornyezet = await inditas();
+    kozos.kornyezet = await kornyezet('light');
   });
-  after(() => kozos.kornyezet?.leallitas());
+  after(async () => {
+    for (const inditva of await Promise.allSettled(kornyezetek.values())) {
+      await inditva.value?.leallitas();
+    }
+  });
   return kozos;
+}
+
+// Two frames, by which a new size or data set has been seen and the pictures drawn again for it.
+export const ketKepkocka = (lap) =>
+  lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(kesz)))));
+
+// The page on a screen szel by magas, a phone's below 600 px where the driver can emulate one; false when the
+// engine's window cannot be made so narrow.
+export async function kepernyo(lap, szel, magas) {
+  const telefon = szel < 600 && nemFut('telefon') === null;
+  await lap.setViewport({ width: szel, height: magas, ...(telefon ? { isMobile: true, hasTouch: true } : {}) });
+  await ketKepkocka(lap);
+  return (await lap.evaluate(() => innerWidth)) === szel;
 }
 
 // For a file of tests on one page: the engine and the page are started before its tests and ended after them, and

@@ -6,65 +6,37 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { beillesztes, bezaras, inditas, megnyitas, nemFut, peldaMappa, szamitasra } from './bongeszo.mjs';
+import { describe, test } from 'node:test';
+import { beillesztes, kepernyo, kimenet, kozosBongeszo, nemFut, pelda, peldaValasztasa } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
-const pelda = (nev) => fs.readFileSync(path.join(peldaMappa, `${nev}.txt`), 'utf8');
 // axe-core's own script, of the version the lock file pins, which the driver runs in the page: the page's policy
 // lets no script in that the page did not load itself.
 const axeForras = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const wcag = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 
-// Firefox and WebKit see the dark scheme of a browser started in it; Chromium's is emulated in each tab.
-const kornyezetek = {};
-before(async () => {
-  for (const sema of ['light', 'dark']) {
-    kornyezetek[sema] = await inditas({ sema });
-  }
-});
-after(async () => {
-  for (const k of Object.values(kornyezetek)) {
-    await k.leallitas();
-  }
-});
+const kozos = kozosBongeszo();
 
-async function lapon(sema, teszt) {
-  const oldal = await megnyitas(kornyezetek[sema], { hash: '#pelda' });
-  try {
-    if (!nemFut('sotetSema')) {
-      await oldal.lap.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: sema }]);
-    }
-    const hatter = await oldal.lap.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+// A page at the first example in the colour scheme sema, which its background shows that it is in.
+const lapon = (sema, teszt) =>
+  kozos.lapon({ sema, hash: '#pelda' }, async (lap) => {
+    const hatter = await lap.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
     assert.equal(hatter === 'rgb(255, 255, 255)', sema === 'light', `the page is ${hatter} in the ${sema} scheme`);
-    await teszt(oldal.lap);
-  } finally {
-    await bezaras(oldal);
-  }
-}
+    await teszt(lap);
+  });
 
-// The page on a screen szel by magas, a phone's below 600 px where the driver can emulate one; false when the
-// engine's window cannot be made that narrow.
-async function kepernyo(lap, szel, magas) {
-  const telefon = szel < 600 && !nemFut('telefon');
-  await lap.setViewport({ width: szel, height: magas, ...(telefon ? { isMobile: true, hasTouch: true } : {}) });
-  await lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => requestAnimationFrame(kesz))));
-  return (await lap.evaluate(() => innerWidth)) === szel;
-}
-
-const valaszt = (lap, nev) => szamitasra(lap, () => lap.select('#peldak', nev));
 const elutasitott = pelda('pelda').replace(/^7/, '7x');
 
 // The states the page can be in, each reached as a user reaches it from any other.
 const allapotok = {
-  'an example': (lap) => valaszt(lap, 'pelda'),
+  'an example': (lap) => peldaValasztasa(lap, 'pelda'),
   'a refusal': async (lap) => {
-    await valaszt(lap, 'pelda');
+    await peldaValasztasa(lap, 'pelda');
     await beillesztes(lap, elutasitott);
   },
   'a warning': (lap) => beillesztes(lap, `${pelda('pelda')} 7`),
   'the table open': async (lap) => {
-    await valaszt(lap, 'teljes-100');
+    await peldaValasztasa(lap, 'teljes-100');
     if (await lap.$eval('#tablazat-gomb', (e) => e.getAttribute('aria-expanded')) === 'false') {
       await lap.click('#tablazat-gomb');
     }
@@ -105,11 +77,10 @@ for (const sema of ['light', 'dark']) {
         assert.deepEqual(hibak, []);
       }));
 
-    // Kept for a look, in Firefox and WebKit too, whose dark scheme the screens' suite cannot emulate.
+    // Kept for a look: a refusal's dimmed answers beside the example's.
     test('screenshots of the example and of a refusal, narrow and wide', () =>
       lapon(sema, async (lap) => {
-        const mappa = path.join(process.env.FELADAT_KIMENET, 'elrendezes');
-        fs.mkdirSync(mappa, { recursive: true });
+        const mappa = kimenet('elrendezes');
         for (const [szel, magas] of [[390, 844], [1440, 900]]) {
           await kepernyo(lap, szel, magas);
           for (const nev of ['an example', 'a refusal']) {
@@ -186,7 +157,7 @@ test('on a phone the first answer of an example is in the first screen', (t) =>
       t.skip(`${motor}: the window cannot be 390 px wide`);
       return;
     }
-    await valaszt(lap, 'pelda');
+    await peldaValasztasa(lap, 'pelda');
     const hol = await lap.evaluate(() => {
       scrollTo(0, 0);
       const sorok = [...document.querySelector('#jelentes [data-valasz="1"]').getClientRects()];

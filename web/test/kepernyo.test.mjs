@@ -7,33 +7,14 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  allapotra, bajtonkent, beillesztes, ctrlBillentyu, eredmeny, esetMappa, fajlMegnyitasa, kimenet, kozosBongeszo,
-  nemFut, pelda, peldaMappa, peldaValasztasa, szamitasra, vartJelentes,
+  allapotra, bajtonkent, beillesztes, ctrlBillentyu, eredmeny, esetMappa, fajlMegnyitasa, kepernyo, ketKepkocka,
+  kimenet, kozosBongeszo, nemFut, pelda, peldaMappa, peldaValasztasa, szamitasra, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
 const peldak = ['pelda', 'pelda2', 'teljes-100'];
 
 const { lapon } = kozosBongeszo();
-
-// Two frames, by which a new size has been seen and the pictures drawn again for it.
-const ketKepkocka = (lap) =>
-  lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(kesz)))));
-
-// The page on a screen szel by magas, a phone's below 600 px, in the colour scheme sema; an engine that can emulate
-// no phone has the page at that width alone, and one that can emulate no scheme has its own, the light one.
-async function kepernyo(lap, szel, magas, sema = 'light') {
-  if (nemFut('telefon')) {
-    await lap.setViewport({ width: szel, height: magas });
-  } else {
-    await lap.setViewport({ width: szel, height: magas, isMobile: szel < 600, hasTouch: szel < 600 });
-    await lap.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: sema }]);
-  }
-  await ketKepkocka(lap);
-}
-
-// The colour schemes that an engine's driver can give the page.
-const semak = nemFut('sotetSema') ? ['light'] : ['light', 'dark'];
 
 // Sizes as the page shows them: every text of both pictures, every mark's tap target, the page's width.
 const meretek = (lap) =>
@@ -361,10 +342,9 @@ const szinek = (lap) =>
 
 describe('contrast', () => {
   for (const sema of ['light', 'dark']) {
-    test(`${sema}: text 4.5:1, marks, lines and bands' edges 3:1`,
-      { skip: (sema === 'dark' && nemFut('sotetSema')) || false }, () =>
-      lapon({}, async (lap) => {
-        await kepernyo(lap, 1440, 900, sema);
+    test(`${sema}: text 4.5:1, marks, lines and bands' edges 3:1`, () =>
+      lapon({ sema }, async (lap) => {
+        await kepernyo(lap, 1440, 900);
         await lap.click('#tablazat-gomb');
         const hatterek = new Set();
         for (const nev of peldak) {
@@ -448,20 +428,18 @@ describe('UTF-16 converted in the page', () => {
   }
 });
 
-test('screenshots of each example, narrow and wide, light and dark', (t) =>
-  lapon({}, async (lap) => {
-    if (nemFut('sotetSema')) {
-      t.diagnostic(`${motor}: ${nemFut('sotetSema')}, so the dark screenshots are not taken`);
-    }
-    for (const [szel, magas] of [[390, 844], [1440, 900]]) {
-      for (const sema of semak) {
-        await kepernyo(lap, szel, magas, sema);
+test('screenshots of each example, narrow and wide, light and dark', async () => {
+  for (const sema of ['light', 'dark']) {
+    await lapon({ sema }, async (lap) => {
+      for (const [szel, magas] of [[390, 844], [1440, 900]]) {
+        await kepernyo(lap, szel, magas);
         for (const nev of peldak) {
           await peldaValasztasa(lap, nev);
           await ketKepkocka(lap);
           await lap.screenshot({ path: path.join(kimenet('kepernyo'), `${nev}-${szel}-${sema}.png`), fullPage: true });
         }
       }
-    }
-    await allapotra(lap);
-  }));
+      await allapotra(lap);
+    });
+  }
+});

@@ -19,7 +19,7 @@ export const hianyok = {
   firefox: {
     metrikak: 'WebDriver BiDi tells no heap size of a page',
     sotetSema: 'puppeteer can emulate no colour scheme over WebDriver BiDi: the dark scheme is tried in a Firefox '
-      + 'started with it (elrendezes.test.mjs)',
+      + 'started in it',
     taroloLemezrol: 'a script run before the scripts of a page opened from disk reaches no sessionStorage of it in '
       + 'Firefox (SecurityError)',
     telefon: 'puppeteer can emulate no phone over WebDriver BiDi: the page is tried at a phone\'s width alone',
@@ -33,7 +33,7 @@ export const hianyok = {
     elott: 'WebDriver classic runs no script in a page before the page\'s own',
     metrikak: 'WebDriver classic tells no heap size of a page',
     sotetSema: 'WebDriver classic can emulate no colour scheme: the dark scheme is tried in a MiniBrowser started '
-      + 'with it (elrendezes.test.mjs)',
+      + 'in it',
     telefon: 'WebDriver classic can emulate no phone: the page is tried at a phone\'s width alone',
     akadalymentesFa: 'WebDriver classic reads no accessibility tree',
     ujratoltes: 'what the harness sees of a page\'s errors in WebKit lives in the page, which a reload ends',
