@@ -21,6 +21,7 @@ export const elemek = {
   mentesGomb: $('mentes'),
   visszajelzes: $('visszajelzes'),
   valaszok: $('valaszok'),
+  meghatarozasok: $('meghatarozasok'),
   kepCim: $('kep-cim'),
   abrak: $('abrak'),
   rajzok: $('rajzok'),

@@ -3,16 +3,21 @@
 import { aktualisSzamitas, elemek, friss, meres, szamitasAdatai, szamitasKezdese } from './allapot.js';
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva, reszMutatasa, szovegMutatasa, taroltSzoveg }
   from './forras.js';
-import { atalakithatoFajl, befejezes } from './megjelenites.js';
+import { atalakithatoFajl, befejezes, eredmenyErkezett } from './megjelenites.js';
 import { programFuttatasa } from './program.js';
-import { kodolo, mutatasKorlat, mutatottResz } from './szoveg.js';
+import { kodolo, mutatasKorlat, mutatottResz, uresBemenet } from './szoveg.js';
 
 // Computes the report of adat, bytes or a Blob such as a file, which the program's messages call nev and the page's
 // megnevezes, and shows it, with the page's note megjegyzes; the text area shows the bytes mutatott of it. With
 // helyMutatasa, the place a message names is selected in the text area. The computation sorszam is one begun
-// before, while its input was read, or else a new one.
+// before, while its input was read, or else a new one. An input of no byte is no data set yet: the program is not
+// run on it, and the page says what to type.
 function szamitas({ adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes = '' }, sorszam = szamitasKezdese()) {
   szamitasAdatai(sorszam, { adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes });
+  if (uresBemenet(adat)) {
+    eredmenyErkezett(sorszam, { fajta: 'ures' });
+    return;
+  }
   programFuttatasa({ sorszam, adat, nev });
 }
 

@@ -4,6 +4,7 @@
 import { elemek, friss, programHelye } from './allapot.js';
 import { beillesztes, bevitel, cimValtozasa, ejtes, fajlValasztasa, gepelesReszletre, kezdes, peldaValasztasa,
   reszletSzerkesztese, utf16Atalakitasa } from './bevitel.js';
+import { fogalomEsemenyek } from './fogalmak.js';
 import { peldaAzonositok, peldaSablonja } from './forras.js';
 import { kiemeles, szelessegValtozasa, tablazatValtasa } from './kepek.js';
 import { helyKijelolese } from './kijeloles.js';
@@ -29,6 +30,9 @@ document.addEventListener('pointerover', kiemeles);
 document.addEventListener('focusin', kiemeles);
 document.addEventListener('focusout', (e) => kiemeles({ target: e.relatedTarget }));
 elemek.tablazatGomb.addEventListener('click', tablazatValtasa);
+for (const [tipus, kezelo] of Object.entries(fogalomEsemenyek)) {
+  document.addEventListener(tipus, kezelo);
+}
 // The pictures are drawn for the width they get, again when it changes; the heading above them is as wide, and
 // its size does not change with what is drawn.
 szelessegValtozasa(Math.floor(elemek.kepCim.getBoundingClientRect().width));

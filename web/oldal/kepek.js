@@ -1,9 +1,10 @@
 // The answers drawn: the pictures, the answers in words and the sightings' table of the last run that wrote a
 // report, at the pictures' width, and what is highlighted with what.
 import { elemek } from './allapot.js';
+import { valaszokRajza } from './fogalmak.js';
 import { napokRajzolasa } from './napok.js';
 import { keret } from './svg.js';
-import { megfigyelesSzavakkal, valaszai, valaszokSzavakkal } from './szavak.js';
+import { megfigyelesSzavakkal, valaszai, valaszokReszekben } from './szavak.js';
 import { terkepRajzolasa } from './terkep.js';
 
 const terkepRajz = keret(elemek.terkepKep, 'Map of the sightings: east modulo 360 across, north up');
@@ -37,17 +38,16 @@ function tablazatRajzolasa(futas) {
 function kepekRajzolasa() {
   terkepRajzolasa(terkepRajz, rajzolt, szelesseg);
   napokRajzolasa(napokRajz, rajzolt, szelesseg);
-  for (const [k, szoveg] of Object.entries(valaszokSzavakkal(rajzolt))) {
-    elemek.valaszok.querySelector(`:scope > [data-valasz="${k}"]`).lastElementChild.textContent = szoveg;
-  }
+  valaszokRajza(valaszokReszekben(rajzolt));
   if (tablazatNyitva) {
     tablazatRajzolasa(rajzolt);
   }
 }
 
 // A run that wrote a report replaces every picture and answer; one that did not, futas null, leaves the last
-// accepted one's in place, dimmed and said to be of it, so that the page keeps its shape while someone types.
-export function eredmenyRajzolasa(futas) {
+// accepted one's in place, dimmed and said to be of it by the note regiJelzes, so that the page keeps its shape while
+// someone types.
+export function eredmenyRajzolasa(futas, regiJelzes) {
   if (futas !== null) {
     rajzolt = futas;
     kepekRajzolasa();
@@ -61,6 +61,9 @@ export function eredmenyRajzolasa(futas) {
   }
   for (const e of document.querySelectorAll('.regi-jelzes')) {
     e.hidden = !regi;
+    if (regi) {
+      e.textContent = regiJelzes;
+    }
   }
 }
 

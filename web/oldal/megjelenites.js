@@ -3,7 +3,7 @@
 import { aktualisSzamitas, elemek, eredmenyJelzese, friss, meres } from './allapot.js';
 import { eredmenyRajzolasa } from './kepek.js';
 import { helyJelzese } from './kijeloles.js';
-import { haladasSzavakkal, oldalUzenete, uzenetSzavakkal, valaszSzamok } from './szavak.js';
+import { haladasSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok } from './szavak.js';
 import { dekodolo } from './szoveg.js';
 
 let kimenet = new Uint8Array(0); // the bytes of the report shown, which saving writes
@@ -61,7 +61,7 @@ export function befejezes(kert, eredmeny) {
   helyJelzese(kert.mutatott, futott ? eredmeny.futas.hely : null, kert.helyMutatasa);
   const rajzolas = () => {
     if (friss(kert.sorszam)) {
-      meres('feladat: drawing', () => eredmenyRajzolasa(kiirva ? eredmeny.futas : null));
+      meres('feladat: drawing', () => eredmenyRajzolasa(kiirva ? eredmeny.futas : null, regiSzavakkal(eredmeny)));
       eredmenyJelzese(futott ? eredmeny.futas : null, futott ? eredmeny.allapot : 2);
     }
   };

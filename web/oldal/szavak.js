@@ -19,41 +19,95 @@ export function valaszai(futas, i) {
   return valaszSzamok.filter((k) => reszei[k]);
 }
 
-// The busiest period, answer 3, in the answers' words and as the days' picture labels it: a period that holds no
-// day of the year, one of one day, or one of several.
+// A count of things in words: "1 sighting", "7 sightings".
+const darab = (db, mi) => `${db} ${mi}${db === 1 ? '' : 's'}`;
+
+// A term of an answer in words: its text, as the answer says it, and its definition, with the data set's values.
+const fogalom = (szoveg, meghatarozas) => ({ szoveg, meghatarozas });
+
+// The text of an answer's parts, its terms said as they are.
+export const reszekSzovege = (reszek) => reszek.map((r) => (typeof r === 'string' ? r : r.szoveg)).join('');
+
+// The busiest period, answer 3, in parts: a period that holds no day of the year, one of one day, or one of several.
+function idoszakReszei(futas) {
+  const { H, maxIdoszamKezdete: kezdet, idoszakVege: vege } = futas;
+  let itt = ` Here H = ${H}: days ${kezdet} to ${vege}.`;
+  let szoveg = `Busiest ${H}-day period`;
+  let utana = `: from day ${kezdet}`;
+  if (vege < kezdet) {
+    itt = ` Here H = ${H}, so a period holds no day, none holds more than another, and the first start day is told.`;
+    szoveg = 'Busiest period';
+    utana = `: day ${kezdet}, as a period of ${H} days holds no day`;
+  } else if (vege === kezdet) {
+    itt = ` Here H = ${H}: day ${kezdet}.`;
+  }
+  if (H === 1) {
+    utana = `: day ${kezdet}`;
+  }
+  if (vege === futas.MaxNap) {
+    itt += ` A period ends with the year, on day ${futas.MaxNap}.`;
+  }
+  return [fogalom(szoveg, 'The H days from a start day, which is day 1 or a later day on which a sighting was made; ' +
+    `the busiest holds the most sightings, the earliest of a tie.${itt}`), utana];
+}
+
+// The busiest period in the answers' words and as the days' picture labels it.
 export function idoszakSzavakkal(futas) {
   const kezdet = futas.maxIdoszamKezdete;
+  const valasz = reszekSzovege(idoszakReszei(futas));
   if (futas.idoszakVege < kezdet) {
-    return { valasz: `Busiest period: day ${kezdet}, as a period of ${futas.H} days holds no day`,
-      cimke: `answer 3: day ${kezdet}, no days` };
+    return { valasz, cimke: `answer 3: day ${kezdet}, no days` };
   }
   if (futas.H === 1) {
-    return { valasz: `Busiest 1-day period: day ${kezdet}`, cimke: `answer 3: day ${kezdet}, 1 day` };
+    return { valasz, cimke: `answer 3: day ${kezdet}, 1 day` };
   }
-  return { valasz: `Busiest ${futas.H}-day period: from day ${kezdet}`,
-    cimke: `answer 3: from day ${kezdet}, ${futas.H} days` };
+  return { valasz, cimke: `answer 3: from day ${kezdet}, ${futas.H} days` };
+}
+
+const hely = (k) => `north ${k.No} east ${k.Ea}`;
+
+// Each answer of a run's record in parts, by its number: strings, and terms ({ szoveg, meghatarozas }) whose
+// definitions tell the data set's own values, such as
+// { 2: ['Summer', ' sightings ', { szoveg: 'near the centre (closer than T = 10)', meghatarozas: '...' }, ': none'] }.
+export function valaszokReszekben(futas) {
+  const m = (i) => futas.megfigyelesek[i];
+  const kozeli = futas.nyariKozeli;
+  let par = [futas.N < 2 ? 'Farthest apart: fewer than two sightings' : 'Farthest apart: no pair'];
+  if (futas.legtavolabbi !== 0) {
+    const a = futas.legtavolabbi;
+    const { tav, melyik: b } = m(a).legtavolabb;
+    par = [`Farthest apart: numbers ${a} and ${b}, at `, fogalom('distance', 'The north difference plus the shorter ' +
+      `way round the east circle of 360: from number ${a}, at ${hely(m(a).koordinata)}, to number ${b}, at ` +
+      `${hely(m(b).koordinata)}, it is ${tav}, and no two sightings are farther apart; of pairs as far apart, the ` +
+      'first in input order is told.'), ` ${tav}`];
+  }
+  const ism = futas.ismeteltSorszam;
+  const ismetelt = 'A sighting made on the same day and at the same place, north and east, as a later one, ' +
+    'whatever the bird';
+  const madarak = futas.madarakSzurt;
+  return {
+    1: ism === 0 ?
+      ['First ', fogalom('repeated sighting', `${ismetelt}: there is none in this data set of ` +
+        `${darab(futas.N, 'sighting')}.`), ': no sighting is repeated'] :
+      ['First ', fogalom('repeated sighting', `${ismetelt}. Number ${ism}, on day ${m(ism).nap} at ` +
+        `${hely(m(ism).koordinata)}, is the first in input order.`), `: number ${ism}, at ${hely(m(ism).koordinata)}`],
+    2: [fogalom('Summer', `Days ${futas.NyarEleje} to ${futas.NyarVege} of the year, both included.`), ' sightings ',
+      fogalom(`near the centre (closer than T = ${futas.T})`, `At a distance below T = ${futas.T}, the data set's ` +
+        `distance threshold, from the centre at ${hely(futas.kozpont)}. A distance is the north difference plus the ` +
+        'shorter way round the east circle of 360.'),
+      `: ${kozeli.length === 0 ? 'none' :
+        `${kozeli.length} (${kozeli.length === 1 ? 'number' : 'numbers'} ${kozeli.join(', ')})`}`],
+    3: idoszakReszei(futas),
+    4: par,
+    5: [fogalom('Distinct birds', `Each bird seen in the data set's ${darab(futas.N, 'sighting')}, by its number, ` +
+      'listed once and in ascending order.'),
+    `: ${madarak.length === 0 ? 'none' : `${madarak.length} (${madarak.join(', ')})`}`],
+  };
 }
 
 // Each answer of a run's record in words, by its number, such as { 3: 'Busiest 3-day period: from day 150', ... }.
 export function valaszokSzavakkal(futas) {
-  const m = (i) => futas.megfigyelesek[i];
-  const kozeli = futas.nyariKozeli;
-  let par = futas.N < 2 ? 'Farthest apart: fewer than two sightings' : 'Farthest apart: no pair';
-  if (futas.legtavolabbi !== 0) {
-    const { tav, melyik } = m(futas.legtavolabbi).legtavolabb;
-    par = `Farthest apart: numbers ${futas.legtavolabbi} and ${melyik}, at distance ${tav}`;
-  }
-  const ism = futas.ismeteltSorszam;
-  const madarak = futas.madarakSzurt;
-  return {
-    1: ism === 0 ? 'First repeated sighting: no sighting is repeated' :
-      `First repeated sighting: number ${ism}, at north ${m(ism).koordinata.No} east ${m(ism).koordinata.Ea}`,
-    2: `Summer sightings near the centre: ${kozeli.length === 0 ? 'none' :
-      `${kozeli.length} (${kozeli.length === 1 ? 'number' : 'numbers'} ${kozeli.join(', ')})`}`,
-    3: idoszakSzavakkal(futas).valasz,
-    4: par,
-    5: `Distinct birds: ${madarak.length === 0 ? 'none' : `${madarak.length} (${madarak.join(', ')})`}`,
-  };
+  return Object.fromEntries(Object.entries(valaszokReszekben(futas)).map(([k, reszek]) => [k, reszekSzovege(reszek)]));
 }
 
 // A sighting of the record in words, as the map's caption tells the one pointed at, or '' for none.
@@ -89,9 +143,32 @@ export function uzenetSzavakkal(eredmeny, megnevezes) {
     `The program refused ${ahol}:`;
 }
 
+// What the page says of an input of no bytes, which is no data set yet: what to type, and where that is told. nev is
+// what the program's messages would call the input, "-" for the text area's.
+export const uresSzavakkal = (nev) => `${nev === '-' ? 'The box' : nev} is empty, so there is nothing to run: type ` +
+  'or paste a data set in the box, the five numbers of its header and then four for each sighting, as "What to ' +
+  'type" above the box tells; or choose an example, or open a file.';
+
+// The note over the answers of the last data set accepted, which stay while the input now given has none, by the
+// kind of its result.
+export function regiSzavakkal(eredmeny) {
+  const regi = 'Of the last data set the program accepted;';
+  switch (eredmeny.fajta) {
+    case 'futas':
+      return `${regi} the text now in the box was refused.`;
+    case 'ures':
+    case 'oldalUzenet':
+      return `${regi} the box is empty now.`;
+    default:
+      return `${regi} the program gave no report of the text now in the box.`;
+  }
+}
+
 // What the page says of a result that is no run of the program's, by its kind, of the input the program calls nev.
 export function oldalUzenete(eredmeny, nev) {
   switch (eredmeny.fajta) {
+    case 'ures':
+      return uresSzavakkal(nev);
     case 'oldalUzenet':
       return eredmeny.szoveg;
     case 'olvasasiHiba':

@@ -1,57 +1,104 @@
 // The page's words, in node: the answers of a record, the period, the messages and the notes.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { idoszakSzavakkal, megabajt, megfigyelesSzavakkal, oldalUzenete, peldaCimkeje, reszletSzavakkal,
-  uzenetSzavakkal, valaszai, valaszokSzavakkal } from './szavak.js';
+import { idoszakSzavakkal, megabajt, megfigyelesSzavakkal, oldalUzenete, peldaCimkeje, regiSzavakkal,
+  reszekSzovege, reszletSzavakkal, uresSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben, valaszokSzavakkal }
+  from './szavak.js';
 
 const megfigyeles = (nap, No, Ea, madar, tav, melyik) =>
   ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav, melyik } });
 
 // Three sightings: 2 repeats 1, 1 and 3 are the farthest pair, summer's near ones and birds listed as given.
 const rekord = (valtozas = {}) => ({
-  N: 3, H: 3, maxIdoszamKezdete: 150, idoszakVege: 152, ismeteltSorszam: 2, legtavolabbi: 1,
-  nyariKozeli: [1, 3], madarakSzurt: [7, 9],
+  N: 3, T: 10, H: 3, kozpont: { No: 47, Ea: 19 }, maxIdoszamKezdete: 150, idoszakVege: 152, ismeteltSorszam: 2,
+  legtavolabbi: 1, nyariKozeli: [1, 3], madarakSzurt: [7, 9], MaxNap: 365, NyarEleje: 151, NyarVege: 242,
   megfigyelesek: [null, megfigyeles(150, 10, 20, 7, 40, 3), megfigyeles(10, 10, 20, 8, 30, 3),
     megfigyeles(153, -5, 350, 9, 40, 1)],
   ...valtozas,
 });
 
+// An answer's terms, each as [its text, its definition].
+const fogalmai = (reszek) => reszek.filter((r) => typeof r !== 'string').map((r) => [r.szoveg, r.meghatarozas]);
+
 test('the answers in words, by their numbers', () => {
   assert.deepEqual(valaszokSzavakkal(rekord()), {
     1: 'First repeated sighting: number 2, at north 10 east 20',
-    2: 'Summer sightings near the centre: 2 (numbers 1, 3)',
+    2: 'Summer sightings near the centre (closer than T = 10): 2 (numbers 1, 3)',
     3: 'Busiest 3-day period: from day 150',
     4: 'Farthest apart: numbers 1 and 3, at distance 40',
     5: 'Distinct birds: 2 (7, 9)',
   });
 });
 
-test('the answers in words when each has one or none', () => {
-  const szavak = valaszokSzavakkal(rekord({ ismeteltSorszam: 0, legtavolabbi: 0, nyariKozeli: [3],
-    madarakSzurt: [] }));
-  assert.equal(szavak[1], 'First repeated sighting: no sighting is repeated');
-  assert.equal(szavak[2], 'Summer sightings near the centre: 1 (number 3)');
-  assert.equal(szavak[4], 'Farthest apart: no pair');
-  assert.equal(szavak[5], 'Distinct birds: none');
-  assert.equal(valaszokSzavakkal(rekord({ nyariKozeli: [] }))[2], 'Summer sightings near the centre: none');
-  assert.equal(valaszokSzavakkal(rekord({ N: 1, legtavolabbi: 0 }))[4], 'Farthest apart: fewer than two sightings');
+test('each answer\'s terms, defined with the data set\'s own values', () => {
+  const reszek = valaszokReszekben(rekord());
+  assert.deepEqual(Object.fromEntries(Object.entries(reszek).map(([k, r]) => [k, fogalmai(r)])), {
+    1: [['repeated sighting', 'A sighting made on the same day and at the same place, north and east, as a later ' +
+      'one, whatever the bird. Number 2, on day 10 at north 10 east 20, is the first in input order.']],
+    2: [['Summer', 'Days 151 to 242 of the year, both included.'],
+      ['near the centre (closer than T = 10)', 'At a distance below T = 10, the data set\'s distance threshold, ' +
+        'from the centre at north 47 east 19. A distance is the north difference plus the shorter way round the ' +
+        'east circle of 360.']],
+    3: [['Busiest 3-day period', 'The H days from a start day, which is day 1 or a later day on which a sighting ' +
+      'was made; the busiest holds the most sightings, the earliest of a tie. Here H = 3: days 150 to 152.']],
+    4: [['distance', 'The north difference plus the shorter way round the east circle of 360: from number 1, at ' +
+      'north 10 east 20, to number 3, at north -5 east 350, it is 40, and no two sightings are farther apart; of ' +
+      'pairs as far apart, the first in input order is told.']],
+    5: [['Distinct birds', 'Each bird seen in the data set\'s 3 sightings, by its number, listed once and in ' +
+      'ascending order.']],
+  });
+  // The words are the parts' text, each term said as it is.
+  assert.deepEqual(Object.fromEntries(Object.entries(reszek).map(([k, r]) => [k, reszekSzovege(r)])),
+    valaszokSzavakkal(rekord()));
+  // Other values, other words: the threshold, the centre, the summer's days.
+  const masik = valaszokReszekben(rekord({ T: -2, kozpont: { No: 0, Ea: 359 }, NyarEleje: 100, NyarVege: 101 }));
+  assert.deepEqual(fogalmai(masik[2]), [['Summer', 'Days 100 to 101 of the year, both included.'],
+    ['near the centre (closer than T = -2)', 'At a distance below T = -2, the data set\'s distance threshold, from ' +
+      'the centre at north 0 east 359. A distance is the north difference plus the shorter way round the east ' +
+      'circle of 360.']]);
 });
 
-test('the period is worded alike in the answers and on the picture', () => {
-  for (const [valtozas, valasz, cimke] of [
-    [{}, 'Busiest 3-day period: from day 150', 'answer 3: from day 150, 3 days'],
-    [{ H: 1, idoszakVege: 150 }, 'Busiest 1-day period: day 150', 'answer 3: day 150, 1 day'],
-    [{ H: 0, idoszakVege: 149 }, 'Busiest period: day 150, as a period of 0 days holds no day',
-      'answer 3: day 150, no days'],
-    [{ H: -4, idoszakVege: 149 }, 'Busiest period: day 150, as a period of -4 days holds no day',
-      'answer 3: day 150, no days'],
+test('the answers in words when each has one or none', () => {
+  const futas = rekord({ N: 1, ismeteltSorszam: 0, legtavolabbi: 0, nyariKozeli: [3], madarakSzurt: [] });
+  const szavak = valaszokSzavakkal(futas);
+  assert.equal(szavak[1], 'First repeated sighting: no sighting is repeated');
+  assert.equal(szavak[2], 'Summer sightings near the centre (closer than T = 10): 1 (number 3)');
+  assert.equal(szavak[4], 'Farthest apart: fewer than two sightings');
+  assert.equal(szavak[5], 'Distinct birds: none');
+  const reszek = valaszokReszekben(futas);
+  assert.deepEqual(fogalmai(reszek[1]), [['repeated sighting', 'A sighting made on the same day and at the same ' +
+    'place, north and east, as a later one, whatever the bird: there is none in this data set of 1 sighting.']]);
+  // With no pair there is no distance to tell.
+  assert.deepEqual(fogalmai(reszek[4]), []);
+  assert.match(fogalmai(reszek[5])[0][1], /^Each bird seen in the data set's 1 sighting, /);
+  assert.equal(valaszokSzavakkal(rekord({ nyariKozeli: [] }))[2],
+    'Summer sightings near the centre (closer than T = 10): none');
+  assert.equal(valaszokSzavakkal(rekord({ legtavolabbi: 0 }))[4], 'Farthest apart: no pair');
+});
+
+test('the period is worded alike in the answers and on the picture, its term from the record\'s days', () => {
+  for (const [valtozas, valasz, cimke, itt] of [
+    [{}, 'Busiest 3-day period: from day 150', 'answer 3: from day 150, 3 days', 'Here H = 3: days 150 to 152.'],
+    [{ H: 1, idoszakVege: 150 }, 'Busiest 1-day period: day 150', 'answer 3: day 150, 1 day',
+      'Here H = 1: day 150.'],
+    [{ H: 0, maxIdoszamKezdete: 1, idoszakVege: 0 }, 'Busiest period: day 1, as a period of 0 days holds no day',
+      'answer 3: day 1, no days',
+      'Here H = 0, so a period holds no day, none holds more than another, and the first start day is told.'],
+    [{ H: -4, maxIdoszamKezdete: 1, idoszakVege: 0 }, 'Busiest period: day 1, as a period of -4 days holds no day',
+      'answer 3: day 1, no days',
+      'Here H = -4, so a period holds no day, none holds more than another, and the first start day is told.'],
     // A period that runs past the year's end holds the days up to it.
+    [{ maxIdoszamKezdete: 364, idoszakVege: 365 }, 'Busiest 3-day period: from day 364',
+      'answer 3: from day 364, 3 days', 'Here H = 3: days 364 to 365. A period ends with the year, on day 365.'],
     [{ maxIdoszamKezdete: 365, idoszakVege: 365 }, 'Busiest 3-day period: from day 365',
-      'answer 3: from day 365, 3 days'],
+      'answer 3: from day 365, 3 days', 'Here H = 3: day 365. A period ends with the year, on day 365.'],
   ]) {
     const futas = rekord(valtozas);
     assert.deepEqual(idoszakSzavakkal(futas), { valasz, cimke });
     assert.equal(valaszokSzavakkal(futas)[3], valasz);
+    const [[szoveg, meghatarozas]] = fogalmai(valaszokReszekben(futas)[3]);
+    assert.equal(szoveg, valasz.slice(0, valasz.indexOf(':')));
+    assert.ok(meghatarozas.endsWith(` ${itt}`), `${valasz}: ${meghatarozas}`);
   }
 });
 
@@ -83,6 +130,9 @@ test('the message in the page\'s words', () => {
 
 test('the page\'s own words for each kind of result that is no run', () => {
   for (const [eredmeny, szoveg] of [
+    [{ fajta: 'ures' }, 'a.txt is empty, so there is nothing to run: type or paste a data set in the box, the five ' +
+      'numbers of its header and then four for each sighting, as "What to type" above the box tells; or choose an ' +
+      'example, or open a file.'],
     [{ fajta: 'oldalUzenet', szoveg: 'x is a folder; open a file.' }, 'x is a folder; open a file.'],
     [{ fajta: 'olvasasiHiba', uzenet: 'gone' }, 'a.txt cannot be read: gone'],
     [{ fajta: 'programHiba', uzenet: 'RuntimeError: unreachable' }, 'The program stopped unexpectedly on this ' +
@@ -91,6 +141,18 @@ test('the page\'s own words for each kind of result that is no run', () => {
       'its program could not be loaded (feladat.js did not load). Reload the page, or download it again.'],
   ]) {
     assert.equal(oldalUzenete(eredmeny, 'a.txt'), szoveg);
+  }
+  // The text area's text is "-" to the program, and the box to the page.
+  assert.match(uresSzavakkal('-'), /^The box is empty, so there is nothing to run: type or paste /);
+});
+
+test('the note over the last accepted answers says why the input now given has none', () => {
+  for (const [fajta, miert] of [
+    ['futas', 'the text now in the box was refused.'], ['ures', 'the box is empty now.'],
+    ['oldalUzenet', 'the box is empty now.'], ['programHiba', 'the program gave no report of the text now in the box.'],
+    ['betoltesHiba', 'the program gave no report of the text now in the box.'],
+  ]) {
+    assert.equal(regiSzavakkal({ fajta }), `Of the last data set the program accepted; ${miert}`);
   }
 });
 

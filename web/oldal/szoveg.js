@@ -43,3 +43,7 @@ export function sorIndexe(szoveg, eleje) {
   }
   return sorIndex;
 }
+
+// Whether adat, bytes or a Blob such as a file, holds no byte: no data set yet, which the page runs nothing on. A
+// text of white space alone is not empty, and is the program's to refuse.
+export const uresBemenet = (adat) => (adat.size ?? adat.length) === 0;

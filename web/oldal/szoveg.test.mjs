@@ -1,7 +1,7 @@
 // The input's text, in node: the part of it the text area shows, and the text's range of the bytes a message names.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { kodolo, mutatasKorlat, mutatottResz, sorIndexe, szovegbeliTartomany } from './szoveg.js';
+import { kodolo, mutatasKorlat, mutatottResz, sorIndexe, szovegbeliTartomany, uresBemenet } from './szoveg.js';
 
 const bajtok = (szoveg) => Buffer.from(szoveg, 'latin1');
 
@@ -52,4 +52,14 @@ test('the part of an input that the text area shows', () => {
   // The part is the input's own first bytes.
   const be = hosszu(3000, 2);
   assert.deepEqual(mutatottResz(be), be.subarray(0, sor * 2));
+});
+
+test('an input of no byte is empty, one of white space alone or of a byte-order mark is not', () => {
+  for (const [adat, vart] of [
+    [new Uint8Array(0), true], [new Blob([]), true],
+    [kodolo.encode(' '), false], [kodolo.encode('\n'), false], [bajtok('\xef\xbb\xbf'), false],
+    [new Blob(['\t']), false],
+  ]) {
+    assert.equal(uresBemenet(adat), vart, `${adat.constructor.name} of ${adat.size ?? adat.length} bytes`);
+  }
 });

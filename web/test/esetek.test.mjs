@@ -22,6 +22,10 @@ const nemGepelheto = {
 
 const oldal = kozosOldal();
 
+// An input of no byte is no data set: the page runs nothing on it and says what to type (fogalmak.test.mjs), so
+// that the program's refusal of it stays the command line's.
+const uresOka = 'an empty input is no data set, which the page runs nothing on';
+
 function osszevetes(mutatott, eset, uzenet) {
   bajtonkent(mutatott.jelentes, eset.ki, '#jelentes');
   bajtonkent(mutatott.uzenet, uzenet, '#uzenet');
@@ -30,7 +34,7 @@ function osszevetes(mutatott, eset, uzenet) {
 
 describe('pasted into the text area', () => {
   for (const eset of esetek()) {
-    test(eset.nev, async () => {
+    test(eset.nev, { skip: eset.adat.length === 0 && uresOka }, async () => {
       const { lap } = oldal;
       await beillesztes(lap, eset.adat.toString('utf8'));
       const szoveg = await lap.$eval('#bemenet', (e) => e.value);
@@ -50,7 +54,7 @@ describe('pasted into the text area', () => {
 
 describe('opened with "Open file"', () => {
   for (const eset of esetek()) {
-    test(eset.nev, async () => {
+    test(eset.nev, { skip: eset.adat.length === 0 && uresOka }, async () => {
       const { lap } = oldal;
       await fajlMegnyitasa(lap, eset.bemenet);
       // Its messages name the file, where typed text is "-".

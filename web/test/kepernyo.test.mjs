@@ -90,21 +90,21 @@ describe('on a phone', () => {
 const szavak = {
   pelda: [pelda('pelda'), [
     'First repeated sighting: number 1, at north 47 east 20',
-    'Summer sightings near the centre: 3 (numbers 1, 2, 6)',
+    'Summer sightings near the centre (closer than T = 10): 3 (numbers 1, 2, 6)',
     'Busiest 3-day period: from day 150',
     'Farthest apart: numbers 1 and 3, at distance 33',
     'Distinct birds: 4 (3, 5, 7, 9)',
   ]],
   pelda2: [pelda('pelda2'), [
     'First repeated sighting: number 1, at north 0 east 0',
-    'Summer sightings near the centre: none',
+    'Summer sightings near the centre (closer than T = 5): none',
     'Busiest 1-day period: day 1',
     'Farthest apart: numbers 1 and 3, at distance 180',
     'Distinct birds: 2 (1, 2)',
   ]],
   'none repeated, one near the centre, one bird': ['2 50 2 0 0\n160 0 0 7\n20 10 10 7\n', [
     'First repeated sighting: no sighting is repeated',
-    'Summer sightings near the centre: 1 (number 1)',
+    'Summer sightings near the centre (closer than T = 50): 1 (number 1)',
     // Day 19's period holds both sightings too, but a day must have one of its own to start the busiest.
     'Busiest 2-day period: from day 20',
     'Farthest apart: numbers 1 and 2, at distance 20',
@@ -112,14 +112,14 @@ const szavak = {
   ]],
   'fewer than two sightings, bird 0': ['1 5 4 0 0\n360 3 3 0\n', [
     'First repeated sighting: no sighting is repeated',
-    'Summer sightings near the centre: none',
+    'Summer sightings near the centre (closer than T = 5): none',
     'Busiest 4-day period: from day 360',
     'Farthest apart: fewer than two sightings',
     'Distinct birds: none',
   ]],
   'a period of no days': ['2 5 -3 0 0\n330 0 0 1\n360 1 1 2\n', [
     'First repeated sighting: no sighting is repeated',
-    'Summer sightings near the centre: none',
+    'Summer sightings near the centre (closer than T = 5): none',
     'Busiest period: day 1, as a period of -3 days holds no day',
     'Farthest apart: numbers 1 and 2, at distance 2',
     'Distinct birds: 2 (1, 2)',

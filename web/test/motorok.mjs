@@ -167,7 +167,7 @@ export function bongeszoInditasa(profil, letoltesek, sema = 'light') {
 
 // puppeteer's names of the keys that the tests press.
 const billentyuk = { Control: Key.CONTROL, Shift: Key.SHIFT, Backspace: Key.BACK_SPACE, ArrowRight: Key.ARROW_RIGHT,
-  ArrowLeft: Key.ARROW_LEFT, Enter: Key.ENTER, Tab: Key.TAB, End: Key.END, Home: Key.HOME };
+  ArrowLeft: Key.ARROW_LEFT, Enter: Key.ENTER, Tab: Key.TAB, End: Key.END, Home: Key.HOME, Escape: Key.ESCAPE };
 const billentyu = (nev) => billentyuk[nev] ?? (/^Key[A-Z]$/.test(nev) ? nev.slice(3).toLowerCase() : nev);
 
 // A function of the test run in the page with its arguments; its value, a promise's too, comes back.

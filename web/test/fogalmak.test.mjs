@@ -1,0 +1,165 @@
+// The page's own words where the program has none: an empty box, which is no data set yet and runs nothing, and the
+// terms of the answers in words, which tell the data set's own values and show their definitions when pointed at,
+// focused or tapped, until Escape.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import {
+  allapotra, beillesztes, eredmeny, esetMappa, fajlMegnyitasa, kozosBongeszo, nemFut, pelda, peldaValasztasa, vartJelentes,
+} from './bongeszo.mjs';
+import { motor } from './motorok.mjs';
+
+const { lapon } = kozosBongeszo();
+
+// Counts in window.feladatUzenetDb what the page hands its worker from now on: each run is one such message.
+const futasokSzamlalasa = (lap) => lap.evaluate(() => {
+  window.feladatUzenetDb = 0;
+  const eredeti = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function szamlalt(...args) {
+    window.feladatUzenetDb += 1;
+    return eredeti.apply(this, args);
+  };
+});
+
+// What the page shows of the input now given: its status, report and messages, its notes, the answers in words and
+// whether they are dimmed, and the notes over the last accepted answers that are shown.
+const mutatott = (lap) => lap.evaluate(() => ({
+  tajekoztatas: document.getElementById('tajekoztatas').textContent,
+  uzenetSzavakkal: document.getElementById('uzenet-szavakkal').textContent,
+  valaszok: [...document.querySelectorAll('#valaszok li')].map((e) => e.textContent),
+  regi: document.getElementById('valaszok').classList.contains('regi'),
+  jelzesek: [...document.querySelectorAll('.regi-jelzes')].filter((e) => !e.hidden).map((e) => e.textContent),
+  futasok: window.feladatUzenetDb,
+}));
+
+describe('an empty box', () => {
+  test('runs nothing and says what to type, with the last answers dimmed; white space alone is the program\'s', () =>
+    lapon({ hash: '#pelda' }, async (lap) => {
+      assert.equal(await lap.evaluate(() => document.body.dataset.program), 'munkas');
+      const elotte = (await mutatott(lap)).valaszok;
+      await futasokSzamlalasa(lap);
+      const regi = (miert) => `Of the last data set the program accepted; ${miert}`;
+      for (const [nev, megadas, alany] of [
+        ['emptied with Backspace', () => beillesztes(lap, ''), 'The box'],
+        ['an empty file opened', () => fajlMegnyitasa(lap, path.join(esetMappa, 'empty.in')), 'empty.in'],
+      ]) {
+        await megadas();
+        const e = await eredmeny(lap);
+        assert.deepEqual([e.allapot, e.jelentes, e.uzenet], ['2', '', ''], nev);
+        const m = await mutatott(lap);
+        assert.equal(m.futasok, 0, `${nev}: the program was run`);
+        assert.equal(m.tajekoztatas, `${alany} is empty, so there is nothing to run: type or paste a data set in ` +
+          'the box, the five numbers of its header and then four for each sighting, as "What to type" above the ' +
+          'box tells; or choose an example, or open a file.', nev);
+        assert.equal(m.uzenetSzavakkal, '', nev);
+        assert.deepEqual([m.valaszok, m.regi, m.jelzesek], [elotte, true, [regi('the box is empty now.'),
+          regi('the box is empty now.')]], nev);
+      }
+      // White space is no empty box: the program is given it, and refuses it in its own words.
+      await beillesztes(lap, ' \n\t\n');
+      const e = await eredmeny(lap);
+      assert.equal(e.uzenet, fs.readFileSync(path.join(esetMappa, 'whitespace-only.err'), 'utf8'));
+      const m = await mutatott(lap);
+      assert.equal(m.futasok, 1);
+      assert.deepEqual([m.valaszok, m.jelzesek], [elotte, [regi('the text now in the box was refused.'),
+        regi('the text now in the box was refused.')]]);
+      // And the next data set is run as ever.
+      await peldaValasztasa(lap, 'pelda2');
+      assert.equal((await eredmeny(lap)).jelentes, vartJelentes('pelda2').toString('utf8'));
+      assert.deepEqual([(await mutatott(lap)).futasok, (await mutatott(lap)).regi], [2, false]);
+    }));
+});
+
+// The terms of the answers in words, each [its text, its definition] by the answer it is in.
+const fogalmak = (lap) => lap.$$eval('#valaszok .fogalom', (l) => l.map((e) => [e.closest('li').dataset.valasz,
+  e.textContent, document.getElementById(e.getAttribute('aria-describedby'))?.textContent ?? null]));
+
+describe('the answers\' terms', () => {
+  // Of each example, the values its words must carry: from its header (N, T, H, the centre) and from its report's
+  // answer 4, the farthest pair's places.
+  for (const nev of ['pelda', 'teljes-100']) {
+    test(`tell the data set's own values: ${nev}`, () =>
+      lapon({ hash: `#${nev}` }, async (lap) => {
+        const [N, T, H, No, Ea] = pelda(nev).trim().split(/\s+/).map(Number);
+        const sorok = vartJelentes(nev).toString('utf8').split('\n');
+        const [aNo, aEa, bNo, bEa] = sorok[7].split(' ');
+        const szavak = await fogalmak(lap);
+        assert.deepEqual(szavak.map(([k, szoveg]) => [k, szoveg]), [['1', 'repeated sighting'], ['2', 'Summer'],
+          ['2', `near the centre (closer than T = ${T})`], ['3', `Busiest ${H}-day period`], ['4', 'distance'],
+          ['5', 'Distinct birds']]);
+        const meghatarozas = Object.fromEntries(szavak.map(([, szoveg, m]) => [szoveg.split(' ')[0], m]));
+        assert.match(meghatarozas.near, new RegExp(`^At a distance below T = ${T}, .* from the centre at north ${No} ` +
+          `east ${Ea}\\. A distance is the north difference plus the shorter way round the east circle of 360\\.$`));
+        assert.match(meghatarozas.Busiest, new RegExp(`Here H = ${H}: days ${sorok[5]} to ${Number(sorok[5]) + H - 1}\\.$`));
+        assert.match(meghatarozas.distance, new RegExp(`^The north difference plus the shorter way round the east ` +
+          `circle of 360: from number \\d+, at north ${aNo} east ${aEa}, to number \\d+, at north ${bNo} east ${bEa}, ` +
+          'it is \\d+, '));
+        assert.match(meghatarozas.Distinct, new RegExp(`^Each bird seen in the data set's ${N} sightings, `));
+        assert.match(meghatarozas.Summer, /^Days 151 to 242 of the year/);
+      }));
+  }
+
+  // The definitions shown: of each one, whether it lies under the answer its term is in (or over it), what a point in
+  // it shows, and whether it is within the page's width.
+  const megjelenok = (lap) => lap.evaluate(() => [...document.querySelectorAll('#meghatarozasok > *')]
+    .filter((e) => !e.hidden && e.getClientRects().length > 0).map((e) => {
+      const d = e.getBoundingClientRect();
+      const gomb = document.querySelector(`[aria-describedby="${e.id}"]`).closest('li').getBoundingClientRect();
+      const felul = document.elementFromPoint(d.left + d.width / 2, d.top + d.height / 2);
+      return { id: e.id, alatta: Math.abs(d.top - gomb.bottom) <= 1 || Math.abs(d.bottom - gomb.top) <= 1,
+        felul: e.contains(felul), benne: d.left >= 0 && d.right <= document.documentElement.clientWidth };
+    }));
+  const latszik = (id) => [{ id, alatta: true, felul: true, benne: true }];
+
+  test('each shows its definition on focus and on hover, over what follows, and hides it on Escape', () =>
+    lapon({ hash: '#pelda' }, async (lap) => {
+      const idk = await lap.$$eval('#valaszok .fogalom', (l) => l.map((e) => e.getAttribute('aria-describedby')));
+      assert.equal(idk.length, 6);
+      for (const id of idk) {
+        const gomb = `[aria-describedby="${id}"]`;
+        await lap.focus(gomb);
+        assert.deepEqual(await megjelenok(lap), latszik(id), `focused: ${id}`);
+        await lap.keyboard.press('Escape');
+        assert.deepEqual(await megjelenok(lap), [], `focused, then Escape: ${id}`);
+        await lap.focus('#bemenet');
+
+        await lap.hover(gomb);
+        assert.deepEqual(await megjelenok(lap), latszik(id), `pointed at: ${id}`);
+        // The pointer may move onto the definition, which stays.
+        await lap.hover(`#${id}`);
+        assert.deepEqual(await megjelenok(lap), latszik(id), `its definition pointed at: ${id}`);
+        await lap.keyboard.press('Escape');
+        assert.deepEqual(await megjelenok(lap), [], `pointed at, then Escape: ${id}`);
+        await lap.hover('h1');
+        assert.deepEqual(await megjelenok(lap), [], `pointed away: ${id}`);
+        await lap.hover(gomb);
+        await lap.hover('h1');
+        assert.deepEqual(await megjelenok(lap), [], `pointed at and away: ${id}`);
+      }
+    }));
+
+  test('on a phone, a tap shows a definition, and a tap elsewhere or Escape hides it', (t) =>
+    lapon({ hash: '#pelda' }, async (lap) => {
+      if (nemFut('telefon')) {
+        t.skip(`${motor}: ${nemFut('telefon')}`);
+        return;
+      }
+      // puppeteer loads the page again for a phone's touch, so its answers are waited for.
+      await lap.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+      await allapotra(lap);
+      const idk = await lap.$$eval('#valaszok .fogalom', (l) => l.map((e) => e.getAttribute('aria-describedby')));
+      assert.equal(idk.length, 6);
+      for (const id of idk) {
+        const gomb = `[aria-describedby="${id}"]`;
+        await lap.$eval(gomb, (e) => e.scrollIntoView({ block: 'center' }));
+        await lap.tap(gomb);
+        assert.deepEqual(await megjelenok(lap), latszik(id), `tapped: ${id}`);
+        await lap.tap('#valaszok-cim');
+        assert.deepEqual(await megjelenok(lap), [], `tapped elsewhere: ${id}`);
+        await lap.tap(gomb);
+        await lap.keyboard.press('Escape');
+        assert.deepEqual(await megjelenok(lap), [], `tapped, then Escape: ${id}`);
+      }
+    }));
+});
