@@ -49,8 +49,9 @@ export function befejezes(kert, eredmeny) {
     elemek.jelentes.textContent = dekodolo.decode(kimenet);
   }
   elemek.uzenet.textContent = futott ? dekodolo.decode(eredmeny.hiba) : '';
-  elemek.uzenetSzavakkal.textContent = futott ? uzenetSzavakkal(eredmeny, kert.megnevezes) : '';
-  tajekoztatas(futott ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
+  elemek.uzenetSzavakkal.textContent = uzenetSzavakkal(eredmeny, kert.megnevezes, kert.nev);
+  // An empty input is told over the messages, under the box, which it does not move.
+  tajekoztatas(futott || eredmeny.fajta === 'ures' ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
   const kodolas = futott ? eredmeny.futas.kodolas : null;
   // Only a file's own bytes can be UTF-16 text, which a text area never holds.
   atalakithato = kodolas !== null && kert.adat instanceof Blob ? { fajl: kert.adat, nev: kert.nev, kodolas } : null;

@@ -128,10 +128,20 @@ export const haladasSzavakkal = (olvasva, meret) =>
 export const reszletSzavakkal = (mutatott, egesz) =>
   `The text shows the first ${megabajt(mutatott)} of ${megabajt(egesz)}, read-only; the program was given the whole.`;
 
-// The message in the page's words, of a run's result that the program wrote: whose text it is about, named
-// megnevezes, and where, which the program's own line says in the words of the command line.
-export function uzenetSzavakkal(eredmeny, megnevezes) {
-  const hely = eredmeny.futas.hely ?? null;
+// What the page says of an input of no byte, which is no data set yet: what to type, and where that is told. nev is
+// what the program's messages would call the input, "-" for the text area's.
+const uresSzavakkal = (nev) => `${nev === '-' ? 'The box' : nev} is empty, so there is nothing to run: type or ` +
+  'paste a data set in the box, the five numbers of its header and then four for each sighting, as "What to type" ' +
+  'above the box tells; or choose an example, or open a file.';
+
+// The page's words over the messages, of a result that the program wrote, of the input it calls nev and the page
+// megnevezes: whose text its message is about and where, which the program's own line says in the words of the
+// command line; or, of an empty input, what to type, under the box where it is typed. '' for none.
+export function uzenetSzavakkal(eredmeny, megnevezes, nev) {
+  if (eredmeny.fajta === 'ures') {
+    return uresSzavakkal(nev);
+  }
+  const hely = eredmeny.fajta === 'futas' ? eredmeny.futas.hely ?? null : null;
   if (hely === null) {
     return '';
   }
@@ -142,12 +152,6 @@ export function uzenetSzavakkal(eredmeny, megnevezes) {
   return eredmeny.allapot === 0 ? `The program wrote its report, and warns of ${ahol}:` :
     `The program refused ${ahol}:`;
 }
-
-// What the page says of an input of no bytes, which is no data set yet: what to type, and where that is told. nev is
-// what the program's messages would call the input, "-" for the text area's.
-export const uresSzavakkal = (nev) => `${nev === '-' ? 'The box' : nev} is empty, so there is nothing to run: type ` +
-  'or paste a data set in the box, the five numbers of its header and then four for each sighting, as "What to ' +
-  'type" above the box tells; or choose an example, or open a file.';
 
 // The note over the answers of the last data set accepted, which stay while the input now given has none, by the
 // kind of its result.
@@ -167,8 +171,6 @@ export function regiSzavakkal(eredmeny) {
 // What the page says of a result that is no run of the program's, by its kind, of the input the program calls nev.
 export function oldalUzenete(eredmeny, nev) {
   switch (eredmeny.fajta) {
-    case 'ures':
-      return uresSzavakkal(nev);
     case 'oldalUzenet':
       return eredmeny.szoveg;
     case 'olvasasiHiba':

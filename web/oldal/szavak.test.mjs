@@ -2,8 +2,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { idoszakSzavakkal, megabajt, megfigyelesSzavakkal, oldalUzenete, peldaCimkeje, regiSzavakkal,
-  reszekSzovege, reszletSzavakkal, uresSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben, valaszokSzavakkal }
-  from './szavak.js';
+  reszekSzovege, reszletSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben, valaszokSzavakkal } from './szavak.js';
 
 const megfigyeles = (nap, No, Ea, madar, tav, melyik) =>
   ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav, melyik } });
@@ -126,13 +125,16 @@ test('the message in the page\'s words', () => {
     'The program refused a.in at line 1, column 1: the file is UTF-16 text, which the button under the message ' +
     'converts.');
   assert.equal(uzenetSzavakkal(eredmeny(0, { hely: null, kodolas: null }), 'your text'), '');
+  // An empty input is no run: what to type is told, of the box or of the file, by the name the program would give it.
+  assert.equal(uzenetSzavakkal({ fajta: 'ures' }, 'a.in', 'a.in'), 'a.in is empty, so there is nothing to run: type ' +
+    'or paste a data set in the box, the five numbers of its header and then four for each sighting, as "What to ' +
+    'type" above the box tells; or choose an example, or open a file.');
+  assert.match(uzenetSzavakkal({ fajta: 'ures' }, 'your text', '-'), /^The box is empty, so there is nothing to run: /);
+  assert.equal(uzenetSzavakkal({ fajta: 'programHiba', uzenet: 'x' }, 'your text', '-'), '');
 });
 
 test('the page\'s own words for each kind of result that is no run', () => {
   for (const [eredmeny, szoveg] of [
-    [{ fajta: 'ures' }, 'a.txt is empty, so there is nothing to run: type or paste a data set in the box, the five ' +
-      'numbers of its header and then four for each sighting, as "What to type" above the box tells; or choose an ' +
-      'example, or open a file.'],
     [{ fajta: 'oldalUzenet', szoveg: 'x is a folder; open a file.' }, 'x is a folder; open a file.'],
     [{ fajta: 'olvasasiHiba', uzenet: 'gone' }, 'a.txt cannot be read: gone'],
     [{ fajta: 'programHiba', uzenet: 'RuntimeError: unreachable' }, 'The program stopped unexpectedly on this ' +
@@ -142,8 +144,6 @@ test('the page\'s own words for each kind of result that is no run', () => {
   ]) {
     assert.equal(oldalUzenete(eredmeny, 'a.txt'), szoveg);
   }
-  // The text area's text is "-" to the program, and the box to the page.
-  assert.match(uresSzavakkal('-'), /^The box is empty, so there is nothing to run: type or paste /);
 });
 
 test('the note over the last accepted answers says why the input now given has none', () => {

@@ -22,8 +22,8 @@ const futasokSzamlalasa = (lap) => lap.evaluate(() => {
   };
 });
 
-// What the page shows of the input now given: its status, report and messages, its notes, the answers in words and
-// whether they are dimmed, and the notes over the last accepted answers that are shown.
+// What the page shows of the input now given: its notes over and under the box, the answers in words and whether
+// they are dimmed, the notes over the last accepted answers that are shown, the runs begun, and where the box is.
 const mutatott = (lap) => lap.evaluate(() => ({
   tajekoztatas: document.getElementById('tajekoztatas').textContent,
   uzenetSzavakkal: document.getElementById('uzenet-szavakkal').textContent,
@@ -31,13 +31,14 @@ const mutatott = (lap) => lap.evaluate(() => ({
   regi: document.getElementById('valaszok').classList.contains('regi'),
   jelzesek: [...document.querySelectorAll('.regi-jelzes')].filter((e) => !e.hidden).map((e) => e.textContent),
   futasok: window.feladatUzenetDb,
+  doboz: document.getElementById('bemenet').getBoundingClientRect().top + scrollY,
 }));
 
 describe('an empty box', () => {
   test('runs nothing and says what to type, with the last answers dimmed; white space alone is the program\'s', () =>
     lapon({ hash: '#pelda' }, async (lap) => {
       assert.equal(await lap.evaluate(() => document.body.dataset.program), 'munkas');
-      const elotte = (await mutatott(lap)).valaszok;
+      const { valaszok: elotte, doboz: elotteDoboz } = await mutatott(lap);
       await futasokSzamlalasa(lap);
       const regi = (miert) => `Of the last data set the program accepted; ${miert}`;
       for (const [nev, megadas, alany] of [
@@ -49,10 +50,11 @@ describe('an empty box', () => {
         assert.deepEqual([e.allapot, e.jelentes, e.uzenet], ['2', '', ''], nev);
         const m = await mutatott(lap);
         assert.equal(m.futasok, 0, `${nev}: the program was run`);
-        assert.equal(m.tajekoztatas, `${alany} is empty, so there is nothing to run: type or paste a data set in ` +
+        // Told under the box, which it does not move.
+        assert.equal(m.uzenetSzavakkal, `${alany} is empty, so there is nothing to run: type or paste a data set in ` +
           'the box, the five numbers of its header and then four for each sighting, as "What to type" above the ' +
           'box tells; or choose an example, or open a file.', nev);
-        assert.equal(m.uzenetSzavakkal, '', nev);
+        assert.deepEqual([m.tajekoztatas, m.doboz], ['', elotteDoboz], nev);
         assert.deepEqual([m.valaszok, m.regi, m.jelzesek], [elotte, true, [regi('the box is empty now.'),
           regi('the box is empty now.')]], nev);
       }
