@@ -102,6 +102,20 @@ describe('the answers\' terms', () => {
       }));
   }
 
+  test('a screen reader is told each term with its definition', { skip: nemFut('akadalymentesFa') ?? false }, () =>
+    lapon({ hash: '#pelda' }, async (lap) => {
+      const gombok = [];
+      const bejaras = (csomopont) => {
+        if (csomopont.role === 'button' && csomopont.description) {
+          gombok.push([csomopont.name, csomopont.description]);
+        }
+        (csomopont.children ?? []).forEach(bejaras);
+      };
+      bejaras(await lap.accessibility.snapshot({ root: await lap.$('#valaszok'), interestingOnly: false }));
+      assert.deepEqual(gombok, (await fogalmak(lap)).map(([, szoveg, meghatarozas]) => [szoveg, meghatarozas]));
+      assert.equal(gombok.length, 6);
+    }));
+
   // The definitions shown: of each one, whether it lies under the answer its term is in (or over it), what a point in
   // it shows, and whether it is within the page's width.
   const megjelenok = (lap) => lap.evaluate(() => [...document.querySelectorAll('#meghatarozasok > *')]
