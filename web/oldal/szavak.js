@@ -64,7 +64,8 @@ export function idoszakSzavakkal(futas) {
   return { valasz, cimke: `answer 3: from day ${kezdet}, ${futas.H} days` };
 }
 
-const hely = (k) => `north ${k.No} east ${k.Ea}`;
+// A place in words.
+const helyen = (k) => `north ${k.No} east ${k.Ea}`;
 
 // Each answer of a run's record in parts, by its number: strings, and terms ({ szoveg, meghatarozas }) whose
 // definitions tell the data set's own values, such as
@@ -77,8 +78,8 @@ export function valaszokReszekben(futas) {
     const a = futas.legtavolabbi;
     const { tav, melyik: b } = m(a).legtavolabb;
     par = [`Farthest apart: numbers ${a} and ${b}, at `, fogalom('distance', 'The north difference plus the shorter ' +
-      `way round the east circle of 360: from number ${a}, at ${hely(m(a).koordinata)}, to number ${b}, at ` +
-      `${hely(m(b).koordinata)}, it is ${tav}, and no two sightings are farther apart; of pairs as far apart, the ` +
+      `way round the east circle of 360: from number ${a}, at ${helyen(m(a).koordinata)}, to number ${b}, at ` +
+      `${helyen(m(b).koordinata)}, it is ${tav}, and no two sightings are farther apart; of pairs as far apart, the ` +
       'first in input order is told.'), ` ${tav}`];
   }
   const ism = futas.ismeteltSorszam;
@@ -90,10 +91,10 @@ export function valaszokReszekben(futas) {
       ['First ', fogalom('repeated sighting', `${ismetelt}: there is none in this data set of ` +
         `${darab(futas.N, 'sighting')}.`), ': no sighting is repeated'] :
       ['First ', fogalom('repeated sighting', `${ismetelt}. Number ${ism}, on day ${m(ism).nap} at ` +
-        `${hely(m(ism).koordinata)}, is the first in input order.`), `: number ${ism}, at ${hely(m(ism).koordinata)}`],
+        `${helyen(m(ism).koordinata)}, is the first in input order.`), `: number ${ism}, at ${helyen(m(ism).koordinata)}`],
     2: [fogalom('Summer', `Days ${futas.NyarEleje} to ${futas.NyarVege} of the year, both included.`), ' sightings ',
       fogalom(`near the centre (closer than T = ${futas.T})`, `At a distance below T = ${futas.T}, the data set's ` +
-        `distance threshold, from the centre at ${hely(futas.kozpont)}. A distance is the north difference plus the ` +
+        `distance threshold, from the centre at ${helyen(futas.kozpont)}. A distance is the north difference plus the ` +
         'shorter way round the east circle of 360.'),
       `: ${kozeli.length === 0 ? 'none' :
         `${kozeli.length} (${kozeli.length === 1 ? 'number' : 'numbers'} ${kozeli.join(', ')})`}`],
