@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { beillesztes, kepernyo, kimenet, kozosBongeszo, nemFut, pelda, peldaValasztasa } from './bongeszo.mjs';
+import { beillesztes, kepernyo, kimenet, kozosBongeszo, pelda, peldaValasztasa } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
 // axe-core's own script, of the version the lock file pins, which the driver runs in the page: the page's policy
