@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  allapotra, beillesztes, eredmeny, esetMappa, fajlMegnyitasa, kozosBongeszo, nemFut, pelda, peldaValasztasa, vartJelentes,
+  allapotra, beillesztes, eredmeny, esetMappa, fajlMegnyitasa, kepernyo, kozosBongeszo, nemFut, pelda, peldaValasztasa,
+  vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -162,7 +163,7 @@ describe('the answers\' terms', () => {
         return;
       }
       // puppeteer loads the page again for a phone's touch, so its answers are waited for.
-      await lap.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+      await kepernyo(lap, 390, 844);
       await allapotra(lap);
       const idk = await lap.$$eval('#valaszok .fogalom', (l) => l.map((e) => e.getAttribute('aria-describedby')));
       assert.equal(idk.length, 6);
