@@ -119,7 +119,6 @@ void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
   if (elfogadva) {
     const SzamlalokT& sz = f.szamlalok;
     mezo(ki, "N", f.N);
-    // T is read by no script, but with it the console's record holds the whole header, that answer 2 is checked by.
     mezo(ki, "T", f.T);
     mezo(ki, "H", f.H);
     hely(ki, "kozpont", f.kozpont);
