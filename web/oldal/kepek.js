@@ -2,47 +2,49 @@
 // report, at the pictures' width, and what is highlighted with what.
 import { elemek } from './allapot.js';
 import { valaszokRajza } from './fogalmak.js';
-import { napokRajzolasa } from './napok.js';
-import { keret } from './svg.js';
+import { napokRajza } from './napok.js';
+import { egyeztetes, keret, rajzBeillesztese } from './svg.js';
 import { megfigyelesSzavakkal, valaszai, valaszokReszekben } from './szavak.js';
-import { terkepRajzolasa } from './terkep.js';
+import { helyTarsai, terkepRajza } from './terkep.js';
 
 const terkepRajz = keret(elemek.terkepKep, 'Map of the sightings: east modulo 360 across, north up');
 const napokRajz = keret(elemek.napokKep, 'Sightings per day of the year');
 
 let rajzolt = null; // the record of the last run that wrote a report, whose answers are drawn
+let tarsak = [null]; // of that record: the sightings made where each was made, by helyTarsai
 let szelesseg = 0; // of the pictures, in CSS pixels
 let tablazatNyitva = false;
 
+// The table's rows, each told apart from the rows before by what changed in it alone. A sighting made where others
+// were names them beside its number.
 function tablazatRajzolasa(futas) {
   const sorok = [];
   for (let i = 1; i <= futas.N; ++i) {
     const m = futas.megfigyelesek[i];
-    const tr = document.createElement('tr');
-    tr.tabIndex = 0;
-    tr.dataset.sorszam = i;
     const valaszok = valaszai(futas, i);
-    tr.dataset.valaszok = valaszok.join(' ');
-    for (const ertek of [i, m.nap, m.koordinata.No, m.koordinata.Ea, m.madar, valaszok.join(', ') || 'none']) {
-      const td = document.createElement('td');
-      td.textContent = String(ertek);
-      tr.append(td);
-    }
-    sorok.push(tr);
+    const ott = tarsak[i].filter((t) => t !== i);
+    const szam = ott.length === 0 ? String(i) : `${i} (with ${ott.join(', ')})`;
+    sorok.push({ nev: 'tr', tul: { tabindex: 0, 'data-sorszam': i, 'data-valaszok': valaszok.join(' ') },
+      gyerekek: [szam, m.nap, m.koordinata.No, m.koordinata.Ea, m.madar, valaszok.join(', ') || 'none']
+        .map((ertek) => ({ nev: 'td', tul: {}, szoveg: String(ertek) })) });
   }
-  elemek.tablazat.replaceChildren(...sorok);
+  egyeztetes(elemek.tablazat, sorok);
 }
 
 // The pictures, the answers in words and the table of the record drawn last, at the pictures' width. The table is
 // made while it is open alone, since most runs are never looked at in it.
 function kepekRajzolasa() {
-  terkepRajzolasa(terkepRajz, rajzolt, szelesseg);
-  napokRajzolasa(napokRajz, rajzolt, szelesseg);
+  tarsak = helyTarsai(rajzolt);
+  rajzBeillesztese(terkepRajz, terkepRajza(rajzolt, szelesseg));
+  rajzBeillesztese(napokRajz, napokRajza(rajzolt, szelesseg));
   valaszokRajza(valaszokReszekben(rajzolt));
   if (tablazatNyitva) {
     tablazatRajzolasa(rajzolt);
   }
 }
+
+// Whether pictures of a run are drawn, which later runs then change where they differ.
+export const kepekRajzolva = () => rajzolt !== null;
 
 // A run that wrote a report replaces every picture and answer; one that did not, futas null, leaves the last
 // accepted one's in place, dimmed and said to be of it by the note regiJelzes, so that the page keeps its shape while
@@ -53,14 +55,20 @@ export function eredmenyRajzolasa(futas, regiJelzes) {
     kepekRajzolasa();
   }
   const regi = futas === null && rajzolt !== null;
-  elemek.abrak.hidden = rajzolt === null;
-  elemek.nincsKep.hidden = rajzolt !== null;
-  elemek.valaszok.hidden = rajzolt === null;
+  // Only what changes is written, so that an edit restyles nothing else.
+  const rejtve = (e, rejtett) => {
+    if (e.hidden !== rejtett) {
+      e.hidden = rejtett;
+    }
+  };
+  rejtve(elemek.abrak, rajzolt === null);
+  rejtve(elemek.nincsKep, rajzolt !== null);
+  rejtve(elemek.valaszok, rajzolt === null);
   for (const e of [elemek.valaszok, elemek.rajzok]) {
     e.classList.toggle('regi', regi);
   }
   for (const e of document.querySelectorAll('.regi-jelzes')) {
-    e.hidden = !regi;
+    rejtve(e, !regi);
     if (regi) {
       e.textContent = regiJelzes;
     }
@@ -101,7 +109,8 @@ export function kiemeles(e) {
   let szelektor = `[data-valasz="${cel.dataset.valasz}"], [data-valaszok~="${cel.dataset.valasz}"]`;
   if (cel.dataset.sorszam !== undefined) {
     szelektor = `[data-sorszam="${cel.dataset.sorszam}"]`;
-    elemek.jel.textContent = megfigyelesSzavakkal(rajzolt, Number(cel.dataset.sorszam));
+    const sorszam = Number(cel.dataset.sorszam);
+    elemek.jel.textContent = megfigyelesSzavakkal(rajzolt, sorszam, tarsak[sorszam]);
   }
   for (const resze of document.querySelectorAll(szelektor)) {
     resze.classList.add('kiemelt');

@@ -1,8 +1,9 @@
-// Showing a result: the report and the messages at once, the pictures once the report is painted, the page's
-// notes, and copying and saving the report.
+// Showing a result: the report, the messages, the page's notes and the pictures, painted in one frame once the first
+// pictures are drawn, and copying and saving the report.
 import { aktualisSzamitas, elemek, eredmenyJelzese, friss, meres } from './allapot.js';
-import { eredmenyRajzolasa } from './kepek.js';
+import { eredmenyRajzolasa, kepekRajzolva } from './kepek.js';
 import { helyJelzese } from './kijeloles.js';
+import { egyeztetes } from './svg.js';
 import { haladasSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok } from './szavak.js';
 import { dekodolo } from './szoveg.js';
 
@@ -24,21 +25,19 @@ export function haladasJelzese(feladat, olvasva) {
 }
 
 // The report's bytes as the program wrote them, each answer's lines in an element of their own, so that they can be
-// highlighted with the answer; the text is the same.
+// highlighted with the answer; the text is the same. A part that is as it was is left as it was.
 function jelentesSorai(szoveg, futas) {
   const sorok = szoveg.split(/(?<=\n)/);
   const db = futas.SzakaszSorai;
-  elemek.jelentes.replaceChildren(...valaszSzamok.map((k) => {
-    const span = document.createElement('span');
-    span.dataset.valasz = k;
-    span.textContent = sorok.slice((k - 1) * db, k * db).join('');
-    return span;
-  }), sorok.slice(valaszSzamok.length * db).join(''));
+  egyeztetes(elemek.jelentes, [...valaszSzamok.map((k) => ({ nev: 'span', tul: { 'data-valasz': k },
+    szoveg: sorok.slice((k - 1) * db, k * db).join('') })),
+  { nev: 'span', tul: {}, szoveg: sorok.slice(valaszSzamok.length * db).join('') }]);
 }
 
-// Shows the result eredmeny of the computation kert: its report and messages at once, the pictures once the report
-// is painted, and then the status, which tests wait for. When a newer input came before that frame, its run draws
-// its own pictures instead. Where the program wrote nothing of its own, the page says why, with status 2.
+// Shows the result eredmeny of the computation kert: its report, messages and pictures in one task, so that they
+// are painted in one frame, since the drawing changes only what changed; and then the status, which tests wait for.
+// When a newer input comes before the first pictures are drawn, its run draws its own instead. Where the program
+// wrote nothing of its own, the page says why, with status 2.
 export function befejezes(kert, eredmeny) {
   const futott = eredmeny.fajta === 'futas';
   kimenet = futott ? eredmeny.ki : new Uint8Array(0);
@@ -46,7 +45,7 @@ export function befejezes(kert, eredmeny) {
   if (kiirva) {
     jelentesSorai(dekodolo.decode(eredmeny.ki), eredmeny.futas);
   } else {
-    elemek.jelentes.textContent = dekodolo.decode(kimenet);
+    egyeztetes(elemek.jelentes, [{ nev: 'span', tul: {}, szoveg: dekodolo.decode(kimenet) }]);
   }
   elemek.uzenet.textContent = futott ? dekodolo.decode(eredmeny.hiba) : '';
   elemek.uzenetSzavakkal.textContent = uzenetSzavakkal(eredmeny, kert.megnevezes, kert.nev);
@@ -66,9 +65,10 @@ export function befejezes(kert, eredmeny) {
       eredmenyJelzese(futott ? eredmeny.futas : null, futott ? eredmeny.allapot : 2);
     }
   };
-  // A frame's callbacks run before it is painted, so the pictures are drawn in a task after it. A hidden page
-  // paints nothing and runs no frame.
-  if (document.hidden) {
+  // The first pictures make every element, 5 to 9 ms for 100 sightings, so they are drawn in a task after the
+  // report's first paint: a frame's callbacks run before it is painted. A hidden page paints nothing and runs no
+  // frame.
+  if (kepekRajzolva() || document.hidden) {
     rajzolas();
   } else {
     requestAnimationFrame(() => setTimeout(rajzolas));

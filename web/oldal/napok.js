@@ -1,13 +1,17 @@
 // The days' picture: the sightings of each day of the year, the summer, and answer 3's period. Pure drawing from a
-// run's record and a width.
-import { betu, fedi, kerek, svgElem, szovegDoboza, szovegRajza, ujAdatok } from './svg.js';
+// run's record and a width: it describes the elements, which svg.js puts in the page.
+import { betu, fedi, kerek, svgCsoport, svgElem, szovegDoboza, szovegRajza } from './svg.js';
 import { idoszakSzavakkal } from './szavak.js';
+
+// The days lie this far inside the axes, so that the bar of day 1 or day 365, and a period from day 1, stand clear
+// of them rather than look like one.
+const tengelyKoz = 4;
 
 // The period's label takes the row above the plot, the day axis's labels the rows under it.
 function napDoboza(szel, legtobb) {
   const bal = Math.ceil(szovegDoboza(String(legtobb), 0, 0).szel) + 16;
   const jobb = szel - 14;
-  return { szel, magas: 240, bal, jobb, fent: 40, lent: 196, napSzel: (jobb - bal) / 365 };
+  return { szel, magas: 240, bal, jobb, fent: 40, lent: 196, napSzel: (jobb - bal - 2 * tengelyKoz) / 365 };
 }
 
 // The year's axis with the summer shaded under the bars. The days' labels are placed in turn, year's ends and
@@ -16,7 +20,8 @@ function evTengely(g, d, futas, xNapra) {
   const { fent, lent, bal } = d;
   svgElem(g, 'rect', { class: 'nyar', x: kerek(xNapra(futas.NyarEleje)),
     width: kerek((futas.NyarVege - futas.NyarEleje + 1) * d.napSzel), y: fent, height: lent - fent });
-  svgElem(g, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${kerek(xNapra(futas.MaxNap + 1))}` });
+  const vege = xNapra(futas.MaxNap + 1) + tengelyKoz;
+  svgElem(g, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${kerek(vege)}` });
   const foglalt = [];
   for (const nap of [1, futas.MaxNap, futas.NyarEleje, futas.NyarVege, 100, 200, 300]) {
     const x = xNapra(nap) + d.napSzel / 2;
@@ -26,16 +31,18 @@ function evTengely(g, d, futas, xNapra) {
       szovegRajza(g, foglalt, String(nap), x, lent + 14, { 'text-anchor': 'middle' });
     }
   }
-  szovegRajza(g, null, 'day of the year', (bal + xNapra(futas.MaxNap + 1)) / 2, lent + 32, { 'text-anchor': 'middle' });
+  szovegRajza(g, null, 'day of the year', (bal + vege) / 2, lent + 32, { 'text-anchor': 'middle' });
 }
 
-export function napokRajzolasa(rajz, futas, szel) {
+// The days' picture of a run's record for a width: { szel, magas, elemek, leiras }, its elements described and its
+// text alternative.
+export function napokRajza(futas, szel) {
   const napiDb = futas.napok;
   const legtobb = Math.max(1, ...napiDb.slice(1));
   const d = napDoboza(szel, legtobb);
-  const g = ujAdatok(rajz, szel, d.magas);
+  const g = [];
   const { fent, lent, bal, napSzel } = d;
-  const xNapra = (nap) => bal + (nap - 1) * napSzel;
+  const xNapra = (nap) => bal + tengelyKoz + (nap - 1) * napSzel;
   evTengely(g, d, futas, xNapra);
   const magassag = lent - fent;
 
@@ -48,16 +55,20 @@ export function napokRajzolasa(rajz, futas, szel) {
   const { cimke } = idoszakSzavakkal(futas);
   const cimkeSzel = szovegDoboza(cimke, 0, 0).szel;
   szovegRajza(g, null, cimke, Math.max(4, Math.min(x, szel - 4 - cimkeSzel)), fent - 24, { 'data-valasz': 3 });
-  const oszlopok = svgElem(g, 'g', { class: 'oszlopok' });
+  const oszlopok = svgCsoport(g, { class: 'oszlopok' }, 'oszlopok');
   for (let nap = 1; nap <= futas.MaxNap; ++nap) {
     if (napiDb[nap] > 0) {
       const h = (napiDb[nap] * magassag) / legtobb;
-      svgElem(oszlopok, 'rect', { x: kerek(xNapra(nap)), width: kerek(napSzel), y: kerek(lent - h), height: kerek(h) });
+      svgElem(oszlopok, 'rect', { x: kerek(xNapra(nap)), width: kerek(napSzel), y: kerek(lent - h), height: kerek(h) })
+        .kulcs = nap;
     }
   }
   szovegRajza(g, null, String(legtobb), bal - 6, fent, { 'text-anchor': 'end' });
   szovegRajza(g, null, '0', bal - 6, lent, { 'text-anchor': 'end' });
 
-  rajz.leiras.textContent = `Sightings per day of the year, at most ${legtobb} on one day; summer is days ` +
-    `${futas.NyarEleje} to ${futas.NyarVege}. ${idoszakSzavakkal(futas).valasz}.`;
+  return {
+    szel, magas: d.magas, elemek: g,
+    leiras: `Sightings per day of the year, at most ${legtobb} on one day; summer is days ${futas.NyarEleje} to ` +
+      `${futas.NyarVege}. ${idoszakSzavakkal(futas).valasz}.`,
+  };
 }

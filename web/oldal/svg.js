@@ -1,22 +1,21 @@
-// What the pictures are drawn with: SVG elements, numbers written short, the estimated boxes of texts, and a
-// picture's frame.
+// What the pictures are drawn with: elements described as plain records, numbers written short, the estimated boxes
+// of texts, a picture's frame, and the one place that puts described elements into the page, changing only what
+// changed.
 
-const SVG = 'http://www.w3.org/2000/svg';
-
-export function svgElem(szulo, nev, tulajdonsagok, szoveg) {
-  const e = document.createElementNS(SVG, nev);
-  for (const [kulcs, ertek] of Object.entries(tulajdonsagok)) {
-    e.setAttribute(kulcs, ertek);
-  }
-  if (szoveg !== undefined) {
-    e.textContent = szoveg;
-  }
-  szulo.append(e);
-  return e;
+// An element described: its tag nev, its attributes tul, and its text szoveg or its children gyerekek; kulcs, when
+// given, names it among its siblings, so that it is found again when others come or go before it.
+export function svgElem(lista, nev, tul, szoveg) {
+  const leiras = { nev, tul, szoveg };
+  lista.push(leiras);
+  return leiras;
 }
 
-// A group that is put in its place later.
-export const svgCsoport = () => document.createElementNS(SVG, 'g');
+// A group described in lista, whose children are put in the list it returns.
+export function svgCsoport(lista, tul, kulcs) {
+  const gyerekek = [];
+  lista.push({ nev: 'g', tul, gyerekek, kulcs });
+  return gyerekek;
+}
 
 export const kerek = (x) => String(Math.round(x * 100) / 100);
 // Where a mark goes across the map: east values a whole turn apart name the same meridian.
@@ -36,35 +35,96 @@ export function szovegDoboza(szoveg, x, y, horgony = 'start', felkover = false) 
 }
 
 // A text drawn with its vertical middle at kozep, whose box is kept in foglalt, unless foglalt is null.
-export function szovegRajza(g, foglalt, szoveg, x, kozep, tulajdonsagok = {}) {
+export function szovegRajza(lista, foglalt, szoveg, x, kozep, tulajdonsagok = {}) {
   const y = kozep + ((betu.fole - betu.ala) / 2) * betu.meret;
   foglalt?.push(szovegDoboza(szoveg, x, y, tulajdonsagok['text-anchor']));
-  return svgElem(g, 'text', { x: kerek(x), y: kerek(y), ...tulajdonsagok }, szoveg);
+  return svgElem(lista, 'text', { x: kerek(x), y: kerek(y), ...tulajdonsagok }, szoveg);
 }
 
 export const korDoboza = (cx, cy, r) => ({ x: cx - r, y: cy - r, szel: 2 * r, magas: 2 * r });
 export const fedi = (a, b, koz = 0) => a.x < b.x + b.szel + koz && b.x < a.x + a.szel + koz && a.y < b.y + b.magas &&
   b.y < a.y + a.magas;
 
-// A picture's frame: its title and text alternative, which stay, and a group of all else, which a drawing replaces.
-export function keret(svg, cim) {
-  svgElem(svg, 'title', { id: `${svg.id}-cim` }, cim);
-  return { svg, leiras: svgElem(svg, 'desc', { id: `${svg.id}-leiras` }), adatok: null };
+// Puts the elements leirasok described into szulo as its children, in their order, in szulo's namespace. An element
+// found again, by its kulcs or else by its tag and its place among the siblings of that tag, is kept, and only those
+// of its attributes, its text and its children that changed are written, so that what a run leaves as it was is
+// neither laid out nor painted again. szulo keeps its children's last descriptions, in rajzoltak.
+export function egyeztetes(szulo, leirasok) {
+  // What another wrote there since the last drawing, such as the page's first report, goes, and all is drawn anew.
+  let elozoek = szulo.rajzoltak ?? [];
+  if (szulo.childNodes.length !== elozoek.length || elozoek.some((r) => r.e.parentNode !== szulo)) {
+    szulo.replaceChildren();
+    elozoek = [];
+  }
+  const regiek = new Map();
+  for (const r of elozoek) {
+    regiek.set(r.kulcs, r);
+  }
+  const rajzoltak = [];
+  const tagonkent = new Map();
+  let kovetkezo = szulo.firstElementChild;
+  for (const l of leirasok) {
+    const sorszam = tagonkent.get(l.nev) ?? 0;
+    tagonkent.set(l.nev, sorszam + 1);
+    const kulcs = l.kulcs ?? `${l.nev} ${sorszam}`;
+    let r = regiek.get(kulcs);
+    if (r === undefined || r.leiras.nev !== l.nev) {
+      r = { kulcs, e: document.createElementNS(szulo.namespaceURI, l.nev), leiras: { tul: {} } };
+    } else {
+      regiek.delete(kulcs);
+    }
+    const { e, leiras: elozo } = r;
+    for (const nev in l.tul) {
+      if (elozo.tul[nev] !== l.tul[nev]) {
+        e.setAttribute(nev, l.tul[nev]);
+      }
+    }
+    for (const nev in elozo.tul) {
+      if (!(nev in l.tul)) {
+        e.removeAttribute(nev);
+      }
+    }
+    if (l.gyerekek !== undefined) {
+      egyeztetes(e, l.gyerekek);
+    } else if (elozo.szoveg !== l.szoveg) {
+      e.textContent = l.szoveg ?? '';
+    }
+    r.leiras = l;
+    rajzoltak.push(r);
+    if (e === kovetkezo) {
+      kovetkezo = e.nextElementSibling;
+    } else {
+      szulo.insertBefore(e, kovetkezo);
+    }
+  }
+  for (const { e } of regiek.values()) {
+    e.remove();
+  }
+  szulo.rajzoltak = rajzoltak;
 }
 
-// Starts a drawing szel by magas CSS pixels, at that size.
-export function ujAdatok(rajz, szel, magas) {
-  const g = svgCsoport();
-  g.setAttribute('class', 'adatok');
-  if (rajz.adatok === null) {
-    rajz.svg.append(g);
-  } else {
-    rajz.adatok.replaceWith(g);
+// A picture's frame: its title, which stays, its text alternative, and a group of all that is drawn.
+export function keret(svg, cim) {
+  const [cimElem, leiras, adatok] = ['title', 'desc', 'g']
+    .map((nev) => svg.appendChild(document.createElementNS(svg.namespaceURI, nev)));
+  cimElem.id = `${svg.id}-cim`;
+  cimElem.textContent = cim;
+  leiras.id = `${svg.id}-leiras`;
+  adatok.setAttribute('class', 'adatok');
+  return { svg, leiras, adatok };
+}
+
+// Puts a drawing, { szel, magas, elemek, leiras }, into its frame: szel by magas CSS pixels drawn at that size, its
+// elements described, and its text alternative.
+export function rajzBeillesztese(rajz, { szel, magas, elemek, leiras }) {
+  egyeztetes(rajz.adatok, elemek);
+  if (rajz.leiras.textContent !== leiras) {
+    rajz.leiras.textContent = leiras;
   }
-  rajz.adatok = g;
   for (const [nev, ertek] of [['width', szel], ['height', magas], ['viewBox', `0 0 ${szel} ${magas}`],
     ['font-size', betu.meret]]) {
-    rajz.svg.setAttribute(nev, ertek);
+    if (rajz.svg.getAttribute(nev) !== String(ertek)) {
+      rajz.svg.setAttribute(nev, ertek);
+    }
   }
-  return g;
 }

@@ -111,11 +111,15 @@ export function valaszokSzavakkal(futas) {
   return Object.fromEntries(Object.entries(valaszokReszekben(futas)).map(([k, reszek]) => [k, reszekSzovege(reszek)]));
 }
 
-// A sighting of the record in words, as the map's caption tells the one pointed at, or '' for none.
-export function megfigyelesSzavakkal(futas, sorszam) {
+// A sighting of the record in words, as the map's caption tells the one pointed at, with the others made at its
+// place among the sightings tarsak, or '' for none.
+export function megfigyelesSzavakkal(futas, sorszam, tarsak = []) {
   const m = futas?.megfigyelesek?.[sorszam];
-  return m ? `Sighting ${sorszam}: day ${m.nap}, north ${m.koordinata.No}, east ${m.koordinata.Ea}, bird ${m.madar}.` :
-    '';
+  const ott = tarsak.filter((t) => t !== sorszam);
+  const hely = ott.length === 0 ? '' : `; made where ${ott.length === 1 ? 'sighting' : 'sightings'} ${ott.join(', ')} ` +
+    `${ott.length === 1 ? 'was' : 'were'}`;
+  return m ? `Sighting ${sorszam}: day ${m.nap}, north ${m.koordinata.No}, east ${m.koordinata.Ea}, bird ${m.madar}` +
+    `${hely}.` : '';
 }
 
 // A size in units of 1,048,576 bytes, written "MB" as browsers and file managers write them.

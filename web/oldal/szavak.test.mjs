@@ -112,6 +112,11 @@ test('a sighting in the map\'s words', () => {
   assert.equal(megfigyelesSzavakkal(rekord(), 3), 'Sighting 3: day 153, north -5, east 350, bird 9.');
   assert.equal(megfigyelesSzavakkal(rekord(), 4), '');
   assert.equal(megfigyelesSzavakkal(null, 1), '');
+  // With the others made at its place.
+  assert.equal(megfigyelesSzavakkal(rekord(), 1, [1, 2]),
+    'Sighting 1: day 150, north 10, east 20, bird 7; made where sighting 2 was.');
+  assert.equal(megfigyelesSzavakkal(rekord(), 2, [1, 2, 3]),
+    'Sighting 2: day 10, north 10, east 20, bird 8; made where sightings 1, 3 were.');
 });
 
 test('the message in the page\'s words', () => {

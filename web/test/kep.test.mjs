@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { beillesztes, eredmeny, esetek, kimenet, kozosOldal, peldaValasztasa } from './bongeszo.mjs';
+import { beillesztes, eredmeny, esetek, kepernyo, kimenet, kozosOldal, pelda, peldaValasztasa, szamitasra }
+  from './bongeszo.mjs';
 
 const oldal = kozosOldal();
 
@@ -237,4 +238,130 @@ describe('drawn to the data', () => {
     assert.deepEqual(await regi(), [false, [true, true]]);
     await ellenorzes(t, await rajz(lap));
   });
+});
+
+// Each mark of the map as the browser's hit test finds it: whether some point of its dot, from the middle out, or
+// across its ring's line, has the mark on top, with no other mark, ring, label or the cross over it; and what is on
+// top at its points otherwise; and what is on top at the centre's cross. The tap targets are unseen, and let through.
+const latszoJelek = (lap) =>
+  lap.evaluate(() => {
+    const terkep = document.getElementById('terkep');
+    terkep.scrollIntoView({ block: 'center' });
+    const neve = (e) => (e ? `${e.tagName} ${e.getAttribute('class') ?? ''} ${e.dataset.sorszam ?? ''}`.trim() : 'none');
+    const felso = (p) => document.elementsFromPoint(p.x, p.y).find((e) => !e.classList.contains('talalat'));
+    const kereszt = terkep.querySelector('path.kozpont').getBoundingClientRect();
+    const jelek = [...terkep.querySelectorAll('circle.megfigyeles[data-sorszam]')].map((jel) => {
+      const [cx, cy, r] = ['cx', 'cy', 'r'].map((n) => Number(jel.getAttribute(n)));
+      const gyuru = getComputedStyle(jel).fill === 'none';
+      const pontok = [];
+      // A ring's line is 2 px wide, a dot's edge 1 px.
+      for (let k = 0; k < 24; ++k) {
+        for (const t of gyuru ? [r - 0.75, r, r + 0.75] : [0, r / 3, (2 * r) / 3, r - 0.25]) {
+          pontok.push(new DOMPoint(cx + t * Math.cos((k * Math.PI) / 12), cy + t * Math.sin((k * Math.PI) / 12))
+            .matrixTransform(jel.getScreenCTM()));
+        }
+      }
+      const felul = pontok.map(felso);
+      return { sorszam: Number(jel.dataset.sorszam), gyuru, lathato: felul.includes(jel),
+        felul: [...new Set(felul.map(neve))] };
+    });
+    return { jelek, kozepen: neve(felso({ x: kereszt.x + kereszt.width / 2, y: kereszt.y + kereszt.height / 2 })) };
+  });
+
+describe('every sighting seen', () => {
+  for (const szel of [390, 1440]) {
+    test(`each mark of the worked example, partly at least, ${szel} px wide`, async () => {
+      const { lap } = oldal;
+      await kepernyo(lap, szel, 900);
+      await peldaValasztasa(lap, 'pelda');
+      const { jelek, kozepen } = await latszoJelek(lap);
+      assert.equal(jelek.length, 7);
+      // Sighting 5 was made at the centre, whose cross lies under it.
+      assert.equal(kozepen, 'circle megfigyeles 5');
+      for (const j of jelek) {
+        assert.ok(j.lathato, `sighting ${j.sorszam} is covered, by ${j.felul.join('; ')}`);
+      }
+      // Sightings 1 and 2 were made at one place, and so were 5 and 7, at the centre: the later one of each is a
+      // ring round the earlier one's dot.
+      assert.deepEqual(jelek.filter((j) => j.gyuru).map((j) => j.sorszam).sort(), [2, 7]);
+      await kepernyo(lap, 1280, 1000);
+    });
+  }
+
+  test('sightings made at one place are named in the table and when pointed at', async () => {
+    const { lap } = oldal;
+    await peldaValasztasa(lap, 'pelda');
+    await lap.click('#tablazat-gomb');
+    try {
+      assert.deepEqual(await lap.$$eval('#tablazat tbody tr', (l) => l.map((e) => e.firstElementChild.textContent)),
+        ['1 (with 2)', '2 (with 1)', '3', '4', '5 (with 7)', '6', '7 (with 5)']);
+      await lap.focus('#tablazat tbody tr[data-sorszam="7"]');
+      assert.equal(await lap.$eval('#jel', (e) => e.textContent),
+        'Sighting 7: day 150, north 47, east 19, bird 3; made where sighting 5 was.');
+      // In view first, since WebDriver moves the pointer to no element outside it.
+      await lap.$eval('#terkep', (e) => e.scrollIntoView({ block: 'center' }));
+      await lap.hover('#terkep .talalat[data-sorszam="3"]');
+      assert.equal(await lap.$eval('#jel', (e) => e.textContent), 'Sighting 3: day 200, north 50, east 350, bird 5.');
+    } finally {
+      await lap.click('#tablazat-gomb');
+    }
+  });
+});
+
+describe('the days clear of the axes', () => {
+  // The day axis's line, its right edge with the line's width, and the left edge of day 1's bar and of the period
+  // from day 1, as laid out; the right edge of day 365's bar and where the year's axis ends.
+  test('day 1\'s bar and period, and day 365\'s bar, of the second example', async () => {
+    const { lap } = oldal;
+    await peldaValasztasa(lap, 'pelda2');
+    const d = await lap.evaluate(() => {
+      const napok = document.getElementById('napok');
+      const tengely = napok.querySelector('path.tengely').getBoundingClientRect();
+      const oszlopok = [...napok.querySelectorAll('g.oszlopok rect')].map((e) => e.getBoundingClientRect());
+      return { tengelyJobb: tengely.left + parseFloat(getComputedStyle(napok.querySelector('path.tengely')).strokeWidth),
+        tengelyVege: tengely.right, elso: oszlopok[0].left, utolso: oszlopok[oszlopok.length - 1].right,
+        idoszak: napok.querySelector('rect.idoszak').getBoundingClientRect().left };
+    });
+    assert.equal(await lap.$eval('#valaszok [data-valasz="3"]', (e) => e.textContent), 'Busiest 1-day period: day 1');
+    assert.ok(d.elso - d.tengelyJobb >= 2, `day 1's bar is ${d.elso - d.tengelyJobb} px from the axis`);
+    assert.ok(d.idoszak - d.tengelyJobb >= 2, `the period from day 1 is ${d.idoszak - d.tengelyJobb} px from the axis`);
+    assert.ok(d.tengelyVege - d.utolso >= 2, `day 365's bar ends ${d.tengelyVege - d.utolso} px from the axis's end`);
+  });
+});
+
+// A key that changes one bird changes no place: no mark, ring, line or tap target is made again or moved, and the
+// marks keep their elements, at most their answers' list changing.
+test('an edit redraws only what changed', async () => {
+  const { lap } = oldal;
+  await peldaValasztasa(lap, 'teljes-100');
+  await lap.evaluate(() => {
+    const terkep = document.getElementById('terkep');
+    for (const e of terkep.querySelectorAll('circle, line, path')) {
+      e.dataset.regi = '';
+    }
+    window.feladatValtozasok = [];
+    new MutationObserver((lista) => window.feladatValtozasok.push(...lista.map((v) => [v.type, v.target.tagName,
+      v.attributeName, v.target.getAttribute('class'), [...v.addedNodes, ...v.removedNodes].map((e) => e.tagName)])))
+      .observe(terkep.querySelector('.adatok'), { subtree: true, childList: true, attributes: true,
+        attributeFilter: ['cx', 'cy', 'r', 'class', 'x1', 'y1', 'x2', 'y2', 'd', 'data-sorszam'] });
+    const bemenet = document.getElementById('bemenet');
+    bemenet.focus();
+    // The last sighting's bird, 51, becomes 5.
+    bemenet.setSelectionRange(bemenet.value.length - 1, bemenet.value.length - 1);
+  });
+  assert.equal(await lap.$eval('#bemenet', (e) => e.value.slice(-3)), '51\n');
+  await szamitasra(lap, () => lap.keyboard.press('Backspace'));
+  assert.equal((await eredmeny(lap)).allapot, '0');
+  const utana = await lap.evaluate(() => ({
+    valtozasok: window.feladatValtozasok,
+    ujak: [...document.querySelectorAll('#terkep circle, #terkep line, #terkep path')]
+      .filter((e) => e.dataset.regi === undefined).length,
+    madar: window.feladatFutas.megfigyelesek[100].madar,
+  }));
+  assert.equal(utana.madar, 5);
+  assert.deepEqual(utana.valtozasok, []);
+  assert.equal(utana.ujak, 0);
+  // The edit is undone for the tests after this one.
+  await szamitasra(lap, () => lap.keyboard.type('1'));
+  assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('teljes-100'));
 });

@@ -179,7 +179,9 @@ const dobozok = (lap) =>
     return {
       cimkek: [...terkep.querySelectorAll('text.cimke')].map((e) => doboz(e)),
       akadalyok: [
-        ...[...terkep.querySelectorAll('circle.megfigyeles, circle.ismetles, path.kozpont')].map((e) => doboz(e, vonal(e))),
+        // A label keeps a pixel at least from every mark, ring and the cross, so that it touches none.
+        ...[...terkep.querySelectorAll('circle.megfigyeles, circle.ismetles, path.kozpont')]
+          .map((e) => doboz(e, vonal(e) + 1)),
         ...[...terkep.querySelectorAll('text:not(.cimke)')].map((e) => doboz(e)),
       ],
       tengelyCimkek: [...terkep.querySelectorAll('text:not(.cimke)')].map((e) => doboz(e)),
