@@ -7,6 +7,7 @@ export const elemek = {
   fajl: $('fajl'),
   peldaValaszto: $('peldak'),
   forras: $('forras'),
+  visszavonasGomb: $('visszavonas'),
   reszlet: $('reszlet'),
   reszletSzoveg: $('reszlet-szoveg'),
   szerkesztes: $('szerkesztes'),
@@ -66,6 +67,9 @@ export const friss = (sorszam) => sorszam === szamitas.sorszam;
 // The last run's record, for the page's tests and for whoever looks in the console.
 let futas = null;
 Object.defineProperty(window, 'feladatFutas', { get: () => futas });
+
+// The input of the computation the page waits for, as the program is given it, for the page's tests.
+Object.defineProperty(window, 'feladatBemenet', { get: () => szamitas.adat });
 
 // Where the program runs, here ('oldal') or in a worker ('munkas'), for the page's tests.
 export function programHelye(hol) {

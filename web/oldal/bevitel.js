@@ -1,11 +1,17 @@
-// The input: typed, pasted, opened, dropped, an example chosen, a UTF-16 file converted, and the text the page
-// starts with; each made a computation of the program's.
+// The input: typed, pasted, opened, dropped, an example chosen, a UTF-16 file converted, the part shown made the
+// text, an undo or redo of the page's, a step in the history, and the input the page starts with; each shown and
+// made a computation of the program's.
 import { aktualisSzamitas, elemek, friss, meres, szamitasAdatai, szamitasKezdese } from './allapot.js';
-import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva, reszMutatasa, szovegMutatasa, taroltSzoveg }
+import { aktualisBemenet, atiras, gepelve, tortenetLepes, ujBemenet, valtas, visszaLepes } from './bemenet.js';
+import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva, reszMutatasa, szovegMutatasa }
   from './forras.js';
+import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
 import { atalakithatoFajl, befejezes, eredmenyErkezett } from './megjelenites.js';
 import { programFuttatasa } from './program.js';
+import { kihagyasSzavakkal, ujraKerveSzavakkal } from './szavak.js';
 import { kodolo, mutatasKorlat, mutatottResz, uresBemenet } from './szoveg.js';
+import { taroltBlob, taroltJel, taroltSzoveg, tarolasKorlat } from './tarolas.js';
+import { kezdoBemenet } from './visszavonas.js';
 
 // Computes the report of adat, bytes or a Blob such as a file, which the program's messages call nev and the page's
 // megnevezes, and shows it, with the page's note megjegyzes; the text area shows the bytes mutatott of it. With
@@ -29,7 +35,7 @@ function beirtSzamitasa(megnevezes, helyMutatasa, megjegyzes) {
 
 // Shows nothing but the page's own words, for an input that cannot be one: the text, its name and the last
 // result are gone, so that nothing on screen belongs to another input.
-function oldalSzamitas(szoveg) {
+function uzenetMutatasa(szoveg) {
   szovegMutatasa('');
   forrasValtozasa('');
   const sorszam = szamitasKezdese();
@@ -38,31 +44,107 @@ function oldalSzamitas(szoveg) {
   befejezes(aktualisSzamitas(), { fajta: 'oldalUzenet', szoveg });
 }
 
+// A Blob's own bytes are the program's input: a file's CR LF, byte-order mark or invalid UTF-8 reach it as they
+// are, which the text area, where it is shown, cannot hold. Only its first part is read to be shown.
+async function blobMutatasa(bemenet) {
+  const sorszam = szamitasKezdese();
+  const { adat } = bemenet;
+  let kivag;
+  try {
+    kivag = mutatottResz(new Uint8Array(await adat.slice(0, mutatasKorlat.bajt).arrayBuffer()), adat.size);
+  } catch (hiba) {
+    if (friss(sorszam)) {
+      uzenetMutatasa(`${bemenet.nev} cannot be read: ${hiba.message}`);
+    }
+    return;
+  }
+  if (!friss(sorszam)) {
+    return;
+  }
+  reszMutatasa(kivag.resz, adat.size, kivag.sorVegen);
+  forrasValtozasa(bemenet.leiras);
+  szamitas({ adat, nev: bemenet.nev, megnevezes: bemenet.megnevezes, mutatott: kivag.resz, helyMutatasa: true,
+    megjegyzes: bemenet.megjegyzes }, sorszam);
+}
+
+// Shows the input bemenet and computes its report.
+function alkalmazas(bemenet) {
+  switch (bemenet.fajta) {
+    case 'pelda':
+      szovegMutatasa(peldaSablonja(bemenet.pelda).content.textContent);
+      forrasValtozasa(`The example ${bemenet.nev}.`, bemenet.pelda);
+      beirtSzamitasa(`the example ${bemenet.nev}`, true);
+      break;
+    case 'szoveg':
+      szovegMutatasa(bemenet.szoveg);
+      forrasValtozasa(bemenet.leiras);
+      beirtSzamitasa('your text', true, bemenet.megjegyzes);
+      break;
+    case 'blob':
+      blobMutatasa(bemenet);
+      break;
+    default:
+      uzenetMutatasa(bemenet.szoveg);
+  }
+}
+
+const csere = (bemenet) => {
+  valtas(bemenet);
+  alkalmazas(bemenet);
+};
+
+const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret: adatok.adat.size, ...adatok });
+
 // A paste, a drop, an undo or a redo brings a whole text; every other edit is typing, a key or a word at a time.
 const egeszSzoveg = new Set(['insertFromPaste', 'insertFromDrop', 'historyUndo', 'historyRedo']);
 
-export function bevitel(e, megjegyzes = '') {
-  forrasValtozasa('Your text.');
-  meres('feladat: input', () => beirtSzamitasa('your text', egeszSzoveg.has(e.inputType), megjegyzes));
+// Whether the text area's own undo or redo changed its text since a key asked for one.
+let dobozVisszavont = false;
+
+// Typing beyond what the text area can hold makes its text a part view, of the same bytes.
+export function bevitel(e) {
+  dobozVisszavont ||= e.inputType === 'historyUndo' || e.inputType === 'historyRedo';
+  const szoveg = elemek.bemenet.value;
+  gepelve(szoveg);
+  if (tulHosszu(szoveg)) {
+    const bemenet = blobBemenet({ eredet: 'szoveg', adat: new Blob([szoveg]), nev: '-', megnevezes: 'your text',
+      leiras: 'Your text, too long to edit here: the program was given the whole.' });
+    atiras(bemenet);
+    alkalmazas(bemenet);
+    return;
+  }
+  forrasValtozasa(aktualisBemenet().leiras);
+  meres('feladat: input', () => beirtSzamitasa('your text', egeszSzoveg.has(e.inputType),
+    aktualisBemenet().megjegyzes));
 }
 
-// A paste too long to show is given to the program whole, and only its first part shown.
+// A paste goes where it is put. One too long to edit in the text area, or into a part view, makes the text before
+// it, the paste and the text after it a Blob, which the program reads whole and the text area shows the first part
+// of. The paste is not encoded nor scanned here: the Blob and the worker do that.
 export function beillesztes(e) {
-  const bajtok = kodolo.encode(e.clipboardData.getData('text/plain'));
-  const mutatott = mutatottResz(bajtok);
-  if (mutatott.length === bajtok.length) {
+  const { bemenet: mezo } = elemek;
+  const beillesztett = e.clipboardData.getData('text/plain');
+  const reszlet = reszletMutatva() ? { mutatott: aktualisSzamitas().mutatott, egesz: aktualisBemenet().adat } : null;
+  const hely = beillesztesHelye({ szoveg: mezo.value, eleje: mezo.selectionStart, vege: mezo.selectionEnd,
+    beillesztett, reszlet });
+  if (hely.elfer) {
     return;
   }
   e.preventDefault();
-  reszMutatasa(mutatott, bajtok.length);
-  forrasValtozasa('Your pasted text.');
-  szamitas({ adat: bajtok, nev: '-', megnevezes: 'your text', mutatott, helyMutatasa: true });
+  if (hely.reszek.length === 1 && !tulHosszu(beillesztett)) {
+    csere(ujBemenet({ fajta: 'szoveg', szoveg: beillesztett, leiras: 'Your text.', megjegyzes: '' }));
+    return;
+  }
+  const adat = new Blob(hely.reszek);
+  csere(blobBemenet({ eredet: 'beillesztes', adat, nev: '-', megnevezes: 'your text',
+    leiras: 'Your text with a paste too long to edit here: the program was given the whole.' }));
 }
 
-// The part shown becomes typed text, which the program is then given instead.
+// The part shown becomes typed text, which the program is then given instead; what was left out is said until
+// the input is another, and Undo brings the whole back.
 export function reszletSzerkesztese() {
-  szovegMutatasa(elemek.bemenet.value);
-  bevitel({ inputType: 'insertFromPaste' }, 'The part shown is now the text, and the program was given it alone.');
+  const { megjegyzes, forras } = kihagyasSzavakkal(aktualisBemenet(), aktualisSzamitas().mutatott.length);
+  csere(ujBemenet({ fajta: 'szoveg', szoveg: elemek.bemenet.value, leiras: forras, megjegyzes }));
 }
 
 // A key typed over the part shown makes it typed text, and goes in.
@@ -72,26 +154,37 @@ export function gepelesReszletre(e) {
   }
 }
 
-// A file's own bytes are the program's input: its CR LF, byte-order mark or invalid UTF-8 reach it as they are,
-// which the text area, where it is shown, cannot hold. Only its first part is read to be shown.
-async function fajlMegnyitasa(fajl, megjegyzes = '') {
-  const sorszam = szamitasKezdese();
-  let mutatott;
-  try {
-    mutatott = mutatottResz(new Uint8Array(await fajl.slice(0, mutatasKorlat.bajt).arrayBuffer()));
-  } catch (hiba) {
-    if (friss(sorszam)) {
-      oldalSzamitas(`${fajl.name} cannot be read: ${hiba.message}`);
-    }
+// Ctrl+Z (Cmd+Z) undoes, Ctrl+Shift+Z and Ctrl+Y redo: in the text area its own undo first, and the page's when the
+// text area had nothing to undo, which is so when no input came of the key by the next task.
+export function billentyu(e) {
+  if (!(e.ctrlKey || e.metaKey) || e.altKey) {
     return;
   }
-  if (!friss(sorszam)) {
+  const kulcs = e.key.toLowerCase();
+  const irany = kulcs === 'z' ? (e.shiftKey ? 'elore' : 'vissza') : (kulcs === 'y' && !e.shiftKey ? 'elore' : null);
+  if (irany === null || (e.target.matches('input, select, textarea') && e.target !== elemek.bemenet)) {
     return;
   }
-  reszMutatasa(mutatott, fajl.size);
-  forrasValtozasa(`The file ${fajl.name}, its bytes as they are; editing it makes it your text.`);
-  szamitas({ adat: fajl, nev: fajl.name, megnevezes: fajl.name, mutatott, helyMutatasa: true, megjegyzes }, sorszam);
+  if (e.target === elemek.bemenet && !elemek.bemenet.readOnly) {
+    dobozVisszavont = false;
+    setTimeout(() => dobozVisszavont || lapVisszavonasa(irany));
+    return;
+  }
+  e.preventDefault();
+  lapVisszavonasa(irany);
 }
+
+export function lapVisszavonasa(irany = 'vissza') {
+  const bemenet = visszaLepes(irany);
+  if (bemenet !== null) {
+    alkalmazas(bemenet);
+  }
+}
+
+// Opens the file fajl, with the page's note megjegyzes.
+const fajlMegnyitasa = (fajl, megjegyzes = '') => csere(blobBemenet({ eredet: 'fajl', adat: fajl, nev: fajl.name,
+  megnevezes: fajl.name, megjegyzes,
+  leiras: `The file ${fajl.name}, its bytes as they are; editing it makes it your text.` }));
 
 export function fajlValasztasa() {
   const [fajl] = elemek.fajl.files;
@@ -112,19 +205,16 @@ export function ejtes(e) {
   e.preventDefault();
   const [fajl] = fajlok;
   if (elemLista?.[0]?.webkitGetAsEntry?.()?.isDirectory) {
-    oldalSzamitas(`${fajl.name} is a folder; open a file.`);
+    csere(ujBemenet({ fajta: 'uzenet', szoveg: `${fajl.name} is a folder; open a file.` }));
     return;
   }
   fajlMegnyitasa(fajl, fajlok.length > 1
     ? `Opened ${fajl.name}, the first of ${fajlok.length} dropped; drop one at a time.` : '');
 }
 
-export function peldaValasztasa(azonosito) {
-  const sablon = peldaSablonja(azonosito);
-  szovegMutatasa(sablon.content.textContent);
-  forrasValtozasa(`The example ${sablon.dataset.nev}.`, azonosito);
-  beirtSzamitasa(`the example ${sablon.dataset.nev}`, true);
-}
+const peldaBemenet = (pelda) => ujBemenet({ fajta: 'pelda', pelda, nev: peldaSablonja(pelda).dataset.nev });
+
+export const peldaValasztasa = (pelda) => csere(peldaBemenet(pelda));
 
 // A file the program refused as UTF-16 text, decoded in the byte order its mark gives, its mark dropped, and run
 // again as UTF-8 under its own name.
@@ -134,33 +224,46 @@ export async function utf16Atalakitasa() {
   try {
     szoveg = new TextDecoder(kodolas).decode(await fajl.arrayBuffer());
   } catch (hiba) {
-    oldalSzamitas(`${nev} cannot be read: ${hiba.message}`);
+    uzenetMutatasa(`${nev} cannot be read: ${hiba.message}`);
     return;
   }
-  const bajtok = kodolo.encode(szoveg);
-  const mutatott = mutatottResz(bajtok);
-  reszMutatasa(mutatott, bajtok.length);
-  forrasValtozasa(`The file ${nev}, converted from UTF-16 to UTF-8 in this page; editing it makes it your text.`);
-  szamitas({ adat: bajtok, nev, megnevezes: nev, mutatott, helyMutatasa: true });
+  csere(blobBemenet({ eredet: 'atalakitas', adat: new Blob([szoveg]), nev, megnevezes: nev,
+    leiras: `The file ${nev}, converted from UTF-16 to UTF-8 in this page; editing it makes it your text.` }));
 }
 
-// Naming another example in the address chooses it.
-export function cimValtozasa() {
+// Back or Forward: an input the page still holds comes back; an entry that names an example, as one the address
+// was edited to, chooses it.
+export function tortenetValtozasa() {
+  const bemenet = tortenetLepes(history.state?.bemenet);
+  if (bemenet !== null) {
+    alkalmazas(bemenet);
+    return;
+  }
   const pelda = cimbeliPelda();
-  if (pelda !== null) {
-    peldaValasztasa(pelda);
+  if (pelda !== null && (aktualisBemenet()?.pelda !== pelda || history.state === null)) {
+    const uj = peldaBemenet(pelda);
+    valtas(uj, 'csere');
+    alkalmazas(uj);
   }
 }
 
-// The page starts with the example its address names, or else with the text it held before it was loaded again in
-// this tab, or else with the first example, elsoPelda.
-export function kezdes(elsoPelda) {
-  const tarolt = taroltSzoveg();
-  if (cimbeliPelda() === null && tarolt !== null) {
-    szovegMutatasa(tarolt);
-    forrasValtozasa('Your text, as it was before the page was loaded again.');
-    beirtSzamitasa('your text', true);
+// The page starts with the example its address names, or else with the last input it held before it was loaded
+// again in this tab, or else with the first example, elsoPelda.
+export async function kezdes(elsoPelda) {
+  const jel = taroltJel();
+  const kezdo = kezdoBemenet({ pelda: cimbeliPelda(), jel, szoveg: taroltSzoveg(), elsoPelda });
+  let bemenet;
+  if (kezdo.fajta === 'pelda') {
+    bemenet = peldaBemenet(kezdo.azonosito);
+  } else if (kezdo.fajta === 'szoveg') {
+    bemenet = ujBemenet({ fajta: 'szoveg', szoveg: taroltSzoveg(),
+      leiras: 'Your text, as it was before the page was loaded again.', megjegyzes: '' });
   } else {
-    peldaValasztasa(cimbeliPelda() ?? elsoPelda);
+    const tarolt = kezdo.fajta === 'tarolt' ? await taroltBlob(jel.azonosito) : null;
+    bemenet = tarolt === null ? ujBemenet({ fajta: 'uzenet', szoveg: ujraKerveSzavakkal(kezdo, tarolasKorlat) }) :
+      ujBemenet({ ...tarolt, fajta: 'blob', megnevezes: tarolt.eredet === 'fajl' ? tarolt.nev : 'your text',
+        megjegyzes: 'Brought back as it was before the page was loaded again.' });
   }
+  valtas(bemenet, 'csere');
+  alkalmazas(bemenet);
 }

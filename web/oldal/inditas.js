@@ -2,8 +2,8 @@
 // messages, selects the place a message names, and draws the five answers from the run's own record. This module
 // wires the page's events to the modules that answer them and starts the page.
 import { elemek, friss, programHelye } from './allapot.js';
-import { beillesztes, bevitel, cimValtozasa, ejtes, fajlValasztasa, gepelesReszletre, kezdes, peldaValasztasa,
-  reszletSzerkesztese, utf16Atalakitasa } from './bevitel.js';
+import { beillesztes, bevitel, billentyu, ejtes, fajlValasztasa, gepelesReszletre, kezdes, lapVisszavonasa,
+  peldaValasztasa, reszletSzerkesztese, tortenetValtozasa, utf16Atalakitasa } from './bevitel.js';
 import { fogalomEsemenyek } from './fogalmak.js';
 import { peldaAzonositok, peldaSablonja } from './forras.js';
 import { kiemeles, szelessegValtozasa, tablazatValtasa } from './kepek.js';
@@ -21,6 +21,8 @@ elemek.bemenet.addEventListener('input', bevitel);
 elemek.bemenet.addEventListener('paste', beillesztes);
 elemek.bemenet.addEventListener('keydown', gepelesReszletre);
 elemek.szerkesztes.addEventListener('click', reszletSzerkesztese);
+document.addEventListener('keydown', billentyu);
+elemek.visszavonasGomb.addEventListener('click', () => lapVisszavonasa());
 elemek.fajl.addEventListener('change', fajlValasztasa);
 elemek.peldaValaszto.addEventListener('change',
   () => elemek.peldaValaszto.value && peldaValasztasa(elemek.peldaValaszto.value));
@@ -42,7 +44,7 @@ elemek.masolasGomb.addEventListener('click', masolas);
 elemek.mentesGomb.addEventListener('click', mentes);
 document.addEventListener('dragover', (e) => e.dataTransfer.types.includes('Files') && e.preventDefault());
 document.addEventListener('drop', ejtes);
-window.addEventListener('hashchange', cimValtozasa);
+window.addEventListener('popstate', tortenetValtozasa);
 
 // The program starts loading first, then the page starts with its first text.
 programInditasa({ eredmeny: eredmenyErkezett, halad: haladasJelzese, friss, hely: programHelye });

@@ -122,16 +122,59 @@ export function megfigyelesSzavakkal(futas, sorszam, tarsak = []) {
     `${hely}.` : '';
 }
 
-// A size in units of 1,048,576 bytes, written "MB" as browsers and file managers write them.
-export const megabajt = (bajt) => `${(bajt / 1048576).toFixed(1)} MB`;
+// A size in units of 1,024 bytes below a MiB, else of 1,048,576, as KiB and MiB.
+export const meretSzavakkal = (bajt) =>
+  (bajt < 1048576 ? `${(bajt / 1024).toFixed(1)} KiB` : `${(bajt / 1048576).toFixed(1)} MiB`);
 
 // The note of a long run under way: how much of meret bytes it has read, once it says.
 export const haladasSzavakkal = (olvasva, meret) =>
-  (olvasva > 0 ? `Working: ${megabajt(olvasva)} of ${megabajt(meret)} read.` : 'Working on it.');
+  (olvasva > 0 ? `Working: ${meretSzavakkal(olvasva)} of ${meretSzavakkal(meret)} read.` : 'Working on it.');
 
-// The note of a text area that shows the first mutatott bytes of an input of egesz.
-export const reszletSzavakkal = (mutatott, egesz) =>
-  `The text shows the first ${megabajt(mutatott)} of ${megabajt(egesz)}, read-only; the program was given the whole.`;
+// The note of a text area that shows the first mutatott bytes of an input of egesz, ending at a line's end
+// (sorVegen) or, where no line ends soon enough, inside a line.
+export const reszletSzavakkal = (mutatott, egesz, sorVegen = true) =>
+  `The text shows the first ${meretSzavakkal(mutatott)} of ${meretSzavakkal(egesz)}` +
+  `${sorVegen ? '' : ', up to the last whole character, inside a line'}, read-only; the program was given the whole.`;
+
+// An input of the page's in words, as the thing its Undo goes back to: typed text, an example, or a Blob, which
+// holds a file (eredet 'fajl'), a paste too long to edit ('beillesztes'), a file converted from UTF-16
+// ('atalakitas'), or typed text grown too long ('szoveg'); or the page's own message ('uzenet').
+export function bemenetSzavakkal(bemenet) {
+  switch (bemenet.fajta === 'blob' ? bemenet.eredet : bemenet.fajta) {
+    case 'pelda':
+      return `the example ${bemenet.nev}`;
+    case 'fajl':
+      return `the file ${bemenet.nev}`;
+    case 'beillesztes':
+      return `the ${meretSzavakkal(bemenet.meret)} paste`;
+    case 'atalakitas':
+      return `${bemenet.nev}, converted to UTF-8`;
+    case 'uzenet':
+      return 'the page\'s message';
+    default:
+      return 'your text';
+  }
+}
+
+// The Undo button's words, of the input it brings back.
+export const visszaSzavakkal = (bemenet) => `Back to ${bemenet.fajta === 'szoveg' ? 'your text' :
+  bemenetSzavakkal(bemenet)}`;
+
+// The note and the source line of a part view made the text: the first mutatott bytes of the input bemenet are kept,
+// the rest left out.
+export function kihagyasSzavakkal(bemenet, mutatott) {
+  const mibol = bemenetSzavakkal(bemenet);
+  return {
+    megjegyzes: `The other ${meretSzavakkal(bemenet.meret - mutatott)} of ${mibol} were left out.`,
+    forras: `Your text: the first ${meretSzavakkal(mutatott)} of ${mibol}, the rest left out.`,
+  };
+}
+
+// What the page says where a file or a paste was open before it was loaded again and is kept no more, or was too
+// large to keep.
+export const ujraKerveSzavakkal = (bemenet, korlat) =>
+  `${bemenet.nev} (${meretSzavakkal(bemenet.meret)}) was open before the page was loaded again; the page keeps ` +
+  `only inputs up to ${meretSzavakkal(korlat)} for that, and not after another tab opened one: open it again.`;
 
 // What the page says of an input of no byte, which is no data set yet: what to type, and where that is told. nev is
 // what the program's messages would call the input, "-" for the text area's.

@@ -1,8 +1,9 @@
 // The page's words, in node: the answers of a record, the period, the messages and the notes.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { idoszakSzavakkal, megabajt, megfigyelesSzavakkal, oldalUzenete, peldaCimkeje, regiSzavakkal,
-  reszekSzovege, reszletSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben, valaszokSzavakkal } from './szavak.js';
+import { idoszakSzavakkal, kihagyasSzavakkal, megfigyelesSzavakkal, meretSzavakkal, oldalUzenete, peldaCimkeje,
+  regiSzavakkal, reszekSzovege, reszletSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben, valaszokSzavakkal,
+  visszaSzavakkal } from './szavak.js';
 
 const megfigyeles = (nap, No, Ea, madar, tav, melyik) =>
   ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav, melyik } });
@@ -161,11 +162,31 @@ test('the note over the last accepted answers says why the input now given has n
   }
 });
 
-test('sizes are told in units of 1,048,576 bytes', () => {
-  assert.equal(megabajt(1048576), '1.0 MB');
-  assert.equal(megabajt(10 * 1048576 + 104858), '10.1 MB');
+test('sizes are told in KiB and MiB, and the part shown as it ends', () => {
+  assert.deepEqual([1023, 65536, 1048575, 1048576, 10 * 1048576 + 104858].map(meretSzavakkal),
+    ['1.0 KiB', '64.0 KiB', '1024.0 KiB', '1.0 MiB', '10.1 MiB']);
   assert.equal(reszletSzavakkal(65536, 10485760),
-    'The text shows the first 0.1 MB of 10.0 MB, read-only; the program was given the whole.');
+    'The text shows the first 64.0 KiB of 10.0 MiB, read-only; the program was given the whole.');
+  assert.equal(reszletSzavakkal(65535, 65537, false), 'The text shows the first 64.0 KiB of 64.0 KiB, up to the ' +
+    'last whole character, inside a line, read-only; the program was given the whole.');
+});
+
+test('the inputs that Undo brings back, and what a part made the text left out', () => {
+  const paste = { fajta: 'blob', eredet: 'beillesztes', nev: '-', meret: 10485760 };
+  for (const [bemenet, vart] of [
+    [{ fajta: 'szoveg' }, 'Back to your text'],
+    [{ fajta: 'pelda', nev: 'pelda2' }, 'Back to the example pelda2'],
+    [paste, 'Back to the 10.0 MiB paste'],
+    [{ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 5 }, 'Back to the file a.txt'],
+    [{ fajta: 'blob', eredet: 'atalakitas', nev: 'a.txt', meret: 5 }, 'Back to a.txt, converted to UTF-8'],
+    [{ fajta: 'blob', eredet: 'szoveg', nev: '-', meret: 70000 }, 'Back to your text'],
+  ]) {
+    assert.equal(visszaSzavakkal(bemenet), vart);
+  }
+  assert.deepEqual(kihagyasSzavakkal(paste, 65536), {
+    megjegyzes: 'The other 9.9 MiB of the 10.0 MiB paste were left out.',
+    forras: 'Your text: the first 64.0 KiB of the 10.0 MiB paste, the rest left out.',
+  });
 });
 
 test('an example named by what it is and by its file', () => {

@@ -9,8 +9,13 @@ export const kodolo = new TextEncoder();
 // A byte-order mark is kept as a character, so that valid UTF-8 decodes to every byte it holds.
 export const dekodolo = new TextDecoder('utf-8', { ignoreBOM: true });
 
-// The first part of bajtok that the text area shows, ending at a line's end: all of it when it is short enough.
-export function mutatottResz(bajtok) {
+// How many bytes the UTF-8 sequence that starts with the byte b holds, or 1 for a byte that starts none.
+const sorozatHossza = (b) => (b >= 0xf8 ? 1 : b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1);
+
+// The part of an input of egesz bytes that the text area shows, of its first bytes bajtok: all of it when it is
+// short enough, or else { resz, sorVegen } with sorVegen true. Otherwise the part ends at the last line's end within
+// the limits, or, where no line ends within them, after the last whole character, with sorVegen false.
+export function mutatottResz(bajtok, egesz = bajtok.length) {
   let vege = Math.min(bajtok.length, mutatasKorlat.bajt);
   let sorDb = 0;
   for (let i = 0; i < vege; ++i) {
@@ -18,11 +23,21 @@ export function mutatottResz(bajtok) {
       vege = i + 1;
     }
   }
-  if (vege < bajtok.length) {
-    const sorVege = bajtok.lastIndexOf(0x0a, vege - 1);
-    vege = sorVege >= 0 ? sorVege + 1 : vege;
+  if (vege === egesz) {
+    return { resz: bajtok.subarray(0, vege), sorVegen: true };
   }
-  return bajtok.subarray(0, vege);
+  const sorVege = bajtok.lastIndexOf(0x0a, vege - 1);
+  if (sorVege >= 0) {
+    return { resz: bajtok.subarray(0, sorVege + 1), sorVegen: true };
+  }
+  // A character whose bytes run past the end is left out whole.
+  for (let i = vege - 1; i >= Math.max(0, vege - 4); --i) {
+    if ((bajtok[i] & 0xc0) !== 0x80) {
+      vege = i + sorozatHossza(bajtok[i]) > vege ? i : vege;
+      break;
+    }
+  }
+  return { resz: bajtok.subarray(0, vege), sorVegen: false };
 }
 
 // The text area's range of the bytes from eltolas, hossz long, of bajtok: it holds their text with every CR LF

@@ -39,19 +39,33 @@ test('the line a character is on', () => {
 test('the part of an input that the text area shows', () => {
   const { bajt, sor } = mutatasKorlat;
   const hosszu = (db, sorHossz) => bajtok(`${'x'.repeat(sorHossz - 1)}\n`.repeat(db));
-  // Short enough: the whole, line end or none.
-  for (const be of [bajtok(''), bajtok('1 2'), hosszu(sor, 10), bajtok('y'.repeat(bajt))]) {
-    assert.equal(mutatottResz(be).length, be.length);
+  const ketSor = (hossz) => bajtok(`${'y'.repeat(hossz)}\n${'z'.repeat(bajt)}`);
+  const utf8 = (szoveg) => Buffer.from(kodolo.encode(szoveg));
+  // Each case: its bytes, of how many the input holds, how many are shown, and whether they end at a line's end.
+  for (const [nev, be, egesz, vart, sorVegen] of [
+    ['empty', bajtok(''), 0, 0, true],
+    ['short, without a line end', bajtok('1 2'), 3, 3, true],
+    ['the most lines', hosszu(sor, 10), sor * 10, sor * 10, true],
+    ['the most bytes, without a line end', bajtok('y'.repeat(bajt)), bajt, bajt, true],
+    ['too many bytes: the last line end within the limit', hosszu(1000, 100), 1000 * 100, 655 * 100, true],
+    // A file is read only as far as the limit: its first bytes fit, the whole does not.
+    ['of a longer file, its first bytes alone', hosszu(1000, 100).subarray(0, bajt), 160000, 655 * 100, true],
+    ['too many lines: the end of the last line allowed', hosszu(sor + 1, 4), (sor + 1) * 4, sor * 4, true],
+    ['a first line longer than the limit', bajtok('y'.repeat(bajt + 1)), bajt + 1, bajt, false],
+    ['a first line that ends just past the limit', ketSor(bajt), bajt * 2 + 1, bajt, false],
+    ['a line end as the last byte within the limit', ketSor(bajt - 1), bajt * 2, bajt, true],
+    ['the limit inside a two-byte character', utf8(`${'y'.repeat(bajt - 1)}é`), bajt + 1, bajt - 1, false],
+    ['the limit inside a four-byte character, after its first byte', utf8(`${'y'.repeat(bajt - 1)}🐦`), bajt + 3,
+      bajt - 1, false],
+    ['the limit inside a four-byte character, after its third byte', utf8(`${'y'.repeat(bajt - 3)}🐦`), bajt + 1,
+      bajt - 3, false],
+    ['the limit just after a four-byte character', utf8(`${'y'.repeat(bajt - 4)}🐦y`), bajt + 1, bajt, false],
+    ['invalid UTF-8 is cut as bytes', bajtok('\xff'.repeat(bajt + 1)), bajt + 1, bajt, false],
+  ]) {
+    const { resz, sorVegen: vegen } = mutatottResz(be, egesz);
+    assert.deepEqual([resz.length, vegen], [vart, sorVegen], nev);
+    assert.deepEqual(resz, be.subarray(0, vart), `${nev}: the input's own first bytes`);
   }
-  // Too many bytes: up to the last line end within the limit.
-  assert.equal(mutatottResz(hosszu(1000, 100)).length, 655 * 100);
-  // Too many lines: up to the end of the last line allowed.
-  assert.equal(mutatottResz(hosszu(sor + 1, 4)).length, sor * 4);
-  // No line end within the limit: the limit's bytes.
-  assert.equal(mutatottResz(bajtok('y'.repeat(bajt + 1))).length, bajt);
-  // The part is the input's own first bytes.
-  const be = hosszu(3000, 2);
-  assert.deepEqual(mutatottResz(be), be.subarray(0, sor * 2));
 });
 
 test('an input of no byte is empty, one of white space alone or of a byte-order mark is not', () => {

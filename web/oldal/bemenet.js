@@ -1,0 +1,86 @@
+// The input, as a record: typed text { fajta: 'szoveg', szoveg, leiras, megjegyzes }, an example { fajta: 'pelda',
+// pelda, nev }, a Blob { fajta: 'blob', eredet, adat, nev, megnevezes, meret, leiras, megjegyzes } or the page's
+// own message { fajta: 'uzenet', szoveg }, each with its azonosito. This module owns the current one and the
+// page's undo stack of those before it, and keeps the Undo button, the address, the history and what a reload
+// brings back true to it.
+import { elemek } from './allapot.js';
+import { visszaSzavakkal } from './szavak.js';
+import { blobTarolasa, szovegTarolasa } from './tarolas.js';
+import { gepeles, lepes, tortenetbeli, uresVerem, valtozas } from './visszavonas.js';
+
+let jelenlegi = null;
+let verem = uresVerem();
+let szamlalo = 0;
+
+// A record of an input, with a name of its own that no record of another load of the page has.
+export const ujBemenet = (adatok) => ({ ...adatok, azonosito: `${performance.timeOrigin}-${++szamlalo}` });
+
+export const aktualisBemenet = () => jelenlegi;
+
+// The input becomes bemenet. With cim 'uj' the history gets an entry of its own, which Back leaves; with 'csere'
+// the entry shown is made bemenet's; with 'marad' the history is where bemenet is already. The address names an
+// example alone, and is replaced only when it changes, as Safari limits how often a page may replace it.
+function rogzites(bemenet, cim) {
+  jelenlegi = bemenet;
+  const elozo = verem.vissza[verem.vissza.length - 1];
+  elemek.visszavonasGomb.hidden = elozo === undefined;
+  elemek.visszavonasGomb.textContent = elozo === undefined ? '' : visszaSzavakkal(elozo);
+  const cimVege = bemenet.fajta === 'pelda' ? `#${encodeURIComponent(bemenet.pelda)}` : '';
+  const url = `${location.pathname}${location.search}${cimVege}`;
+  const allapot = { bemenet: bemenet.azonosito };
+  if (cim === 'uj') {
+    history.pushState(allapot, '', url);
+  } else if (cim === 'csere' && (history.state?.bemenet !== bemenet.azonosito || location.hash !== cimVege)) {
+    history.replaceState(allapot, '', url);
+  }
+  if (bemenet.fajta === 'szoveg') {
+    szovegTarolasa(bemenet.szoveg);
+  } else if (bemenet.fajta === 'blob') {
+    blobTarolasa(bemenet, () => jelenlegi === bemenet);
+  }
+}
+
+// The page puts bemenet in place of the input, which Undo brings back.
+export function valtas(bemenet, cim = 'uj') {
+  if (jelenlegi !== null) {
+    verem = valtozas(verem, jelenlegi);
+  }
+  rogzites(bemenet, cim);
+}
+
+// The input is shown otherwise, as the same bytes: nothing to undo.
+export const atiras = (bemenet) => rogzites(bemenet, 'csere');
+
+// The text area's text was typed: the input is that text, which keeps the source line and the note of the typed
+// text it was, and nothing undone can be redone.
+export function gepelve(szoveg) {
+  verem = gepeles(verem);
+  if (jelenlegi?.fajta === 'szoveg') {
+    jelenlegi = { ...jelenlegi, szoveg };
+    szovegTarolasa(szoveg);
+  } else {
+    rogzites(ujBemenet({ fajta: 'szoveg', szoveg, leiras: 'Your text.', megjegyzes: '' }), 'csere');
+  }
+}
+
+// A step of Undo (irany 'vissza') or Redo ('elore'): the input it brings back, or null for none.
+export function visszaLepes(irany) {
+  const l = lepes(verem, irany, jelenlegi);
+  if (l === null) {
+    return null;
+  }
+  verem = l.verem;
+  rogzites(l.bemenet, 'csere');
+  return l.bemenet;
+}
+
+// Back or Forward to the input azonosito: the input, or null when the stack holds it no more.
+export function tortenetLepes(azonosito) {
+  const l = jelenlegi?.azonosito === azonosito ? null : tortenetbeli(verem, azonosito, jelenlegi);
+  if (l === null) {
+    return null;
+  }
+  verem = l.verem;
+  rogzites(l.bemenet, 'marad');
+  return l.bemenet;
+}

@@ -1,0 +1,60 @@
+// The page's own undo over the inputs it put in place of another: an example chosen, a file opened or dropped, a
+// long paste, a conversion, the part shown made the text. Each input is a record; the stack holds those before the
+// current one (vissza) and those undone (elore), newest last. Pure: each step is made from what it is given alone.
+
+// So many inputs are kept to go back to, each a text or a Blob, which holds a paste or a file the page read.
+export const veremMelyseg = 20;
+
+export const uresVerem = () => ({ vissza: [], elore: [] });
+
+// The page put an input in place of elozo: elozo can be gone back to, and nothing undone can be redone.
+export const valtozas = (verem, elozo) => ({ vissza: [...verem.vissza, elozo].slice(-veremMelyseg), elore: [] });
+
+// The person changed the input themselves, by typing: nothing undone can be redone.
+export const gepeles = (verem) => (verem.elore.length === 0 ? verem : { ...verem, elore: [] });
+
+const ellentett = { vissza: 'elore', elore: 'vissza' };
+
+// A step of Undo (irany 'vissza') or Redo ('elore') from the input jelenlegi: { verem, bemenet }, the input to put
+// back, or null when there is none that way.
+export function lepes(verem, irany, jelenlegi) {
+  const sor = verem[irany];
+  if (sor.length === 0) {
+    return null;
+  }
+  return {
+    bemenet: sor[sor.length - 1],
+    verem: { [irany]: sor.slice(0, -1), [ellentett[irany]]: [...verem[ellentett[irany]], jelenlegi] },
+  };
+}
+
+// Going Back or Forward in the history to the input azonosito, from the input jelenlegi: { verem, bemenet } with the
+// input taken out of the stack and jelenlegi put where Undo finds it, or null when the stack holds it no more.
+export function tortenetbeli(verem, azonosito, jelenlegi) {
+  for (const irany of ['vissza', 'elore']) {
+    const hol = verem[irany].findIndex((b) => b.azonosito === azonosito);
+    if (hol >= 0) {
+      const maradek = { ...verem, [irany]: verem[irany].filter((_, i) => i !== hol) };
+      return { bemenet: verem[irany][hol], verem: valtozas(maradek, jelenlegi) };
+    }
+  }
+  return null;
+}
+
+// What a reload starts with: the example the address names (pelda), or else the last input of the tab as its mark
+// jel says, { fajta: 'szoveg' } or { fajta: 'blob', nev, meret, tarolva }, when it can be brought back: typed text
+// from szoveg, a Blob kept whole (tarolva) from the page's store; a Blob too large to keep is asked for again by its
+// name. Else the first example, elsoPelda.
+export function kezdoBemenet({ pelda, jel, szoveg, elsoPelda }) {
+  if (pelda !== null) {
+    return { fajta: 'pelda', azonosito: pelda };
+  }
+  if (jel?.fajta === 'blob') {
+    return jel.tarolva ? { fajta: 'tarolt', nev: jel.nev, meret: jel.meret } :
+      { fajta: 'ujraKerni', nev: jel.nev, meret: jel.meret };
+  }
+  if (szoveg !== null) {
+    return { fajta: 'szoveg' };
+  }
+  return { fajta: 'pelda', azonosito: elsoPelda };
+}
