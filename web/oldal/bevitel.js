@@ -1,91 +1,19 @@
 // The input: typed, pasted, opened, dropped, an example chosen, a UTF-16 file converted, the part shown made the
 // text, an undo or redo of the page's, a step in the history, and the input the page starts with; each shown and
 // made a computation of the program's.
-import { aktualisSzamitas, elemek, friss, meres, szamitasAdatai, szamitasKezdese } from './allapot.js';
+import { aktualisSzamitas, elemek, meres } from './allapot.js';
+import { alkalmazas as megjelenites, beirtSzamitasa, uzenetMutatasa } from './alkalmazas.js';
 import { aktualisBemenet, atiras, gepelve, tortenetLepes, ujBemenet, valtas, visszaLepes } from './bemenet.js';
-import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva, reszMutatasa, szovegMutatasa }
-  from './forras.js';
+import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
-import { atalakithatoFajl, befejezes, eredmenyErkezett } from './megjelenites.js';
-import { programFuttatasa } from './program.js';
+import { atalakithatoFajl } from './megjelenites.js';
 import { kihagyasSzavakkal, ujraKerveSzavakkal } from './szavak.js';
-import { kodolo, mutatasKorlat, mutatottResz, uresBemenet } from './szoveg.js';
 import { taroltBlob, taroltJel, taroltSzoveg, tarolasKorlat } from './tarolas.js';
 import { kezdoBemenet } from './visszavonas.js';
 
-// Computes the report of adat, bytes or a Blob such as a file, which the program's messages call nev and the page's
-// megnevezes, and shows it, with the page's note megjegyzes; the text area shows the bytes mutatott of it. With
-// helyMutatasa, the place a message names is selected in the text area. The computation sorszam is one begun
-// before, while its input was read, or else a new one. An input of no byte is no data set yet: the program is not
-// run on it, and the page says what to type.
-function szamitas({ adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes = '' }, sorszam = szamitasKezdese()) {
-  szamitasAdatai(sorszam, { adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes });
-  if (uresBemenet(adat)) {
-    eredmenyErkezett(sorszam, { fajta: 'ures' });
-    return;
-  }
-  programFuttatasa({ sorszam, adat, nev });
-}
-
-// The text area's text, as typed, which the page calls megnevezes.
-function beirtSzamitasa(megnevezes, helyMutatasa, megjegyzes) {
-  const bajtok = kodolo.encode(elemek.bemenet.value);
-  szamitas({ adat: bajtok, nev: '-', megnevezes, mutatott: bajtok, helyMutatasa, megjegyzes });
-}
-
-// Shows nothing but the page's own words, for an input that cannot be one: the text, its name and the last
-// result are gone, so that nothing on screen belongs to another input.
-function uzenetMutatasa(szoveg) {
-  szovegMutatasa('');
-  forrasValtozasa('');
-  const sorszam = szamitasKezdese();
-  szamitasAdatai(sorszam, { adat: null, nev: '', megnevezes: '', mutatott: new Uint8Array(0), helyMutatasa: false,
-    megjegyzes: '' });
-  befejezes(aktualisSzamitas(), { fajta: 'oldalUzenet', szoveg });
-}
-
-// A Blob's own bytes are the program's input: a file's CR LF, byte-order mark or invalid UTF-8 reach it as they
-// are, which the text area, where it is shown, cannot hold. Only its first part is read to be shown.
-async function blobMutatasa(bemenet) {
-  const sorszam = szamitasKezdese();
-  const { adat } = bemenet;
-  let kivag;
-  try {
-    kivag = mutatottResz(new Uint8Array(await adat.slice(0, mutatasKorlat.bajt).arrayBuffer()), adat.size);
-  } catch (hiba) {
-    if (friss(sorszam)) {
-      uzenetMutatasa(`${bemenet.nev} cannot be read: ${hiba.message}`);
-    }
-    return;
-  }
-  if (!friss(sorszam)) {
-    return;
-  }
-  reszMutatasa(kivag.resz, adat.size, kivag.sorVegen);
-  forrasValtozasa(bemenet.leiras);
-  szamitas({ adat, nev: bemenet.nev, megnevezes: bemenet.megnevezes, mutatott: kivag.resz, helyMutatasa: true,
-    megjegyzes: bemenet.megjegyzes }, sorszam);
-}
-
-// Shows the input bemenet and computes its report.
+// Shows the input bemenet and computes its report; the text area's own undo then has nothing of the person's.
 function alkalmazas(bemenet) {
-  switch (bemenet.fajta) {
-    case 'pelda':
-      szovegMutatasa(peldaSablonja(bemenet.pelda).content.textContent);
-      forrasValtozasa(`The example ${bemenet.nev}.`, bemenet.pelda);
-      beirtSzamitasa(`the example ${bemenet.nev}`, true);
-      break;
-    case 'szoveg':
-      szovegMutatasa(bemenet.szoveg);
-      forrasValtozasa(bemenet.leiras);
-      beirtSzamitasa('your text', true, bemenet.megjegyzes);
-      break;
-    case 'blob':
-      blobMutatasa(bemenet);
-      break;
-    default:
-      uzenetMutatasa(bemenet.szoveg);
-  }
+  megjelenites(bemenet, () => Object.assign(doboz, { alap: elemek.bemenet.value, vissza: 0, elore: 0 }));
 }
 
 const csere = (bemenet) => {
@@ -98,13 +26,31 @@ const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret
 // A paste, a drop, an undo or a redo brings a whole text; every other edit is typing, a key or a word at a time.
 const egeszSzoveg = new Set(['insertFromPaste', 'insertFromDrop', 'historyUndo', 'historyRedo']);
 
-// Whether the text area's own undo or redo changed its text since a key asked for one.
-let dobozVisszavont = false;
+// The text area's own undo: how many steps it has of what the person did since the page put its text there, alap,
+// to undo (vissza) and to redo (elore), and whether one came of the key that last asked for one. A browser may keep
+// steps of the text before the page put its own there, which are not the person's: the page's undo goes first
+// once the text is alap again.
+const doboz = { alap: '', vissza: 0, elore: 0, lepett: false };
+const dobozVarakozas = 250; // ms
+
+function dobozLepese(tipus, szoveg) {
+  if (tipus === 'historyUndo') {
+    doboz.vissza = szoveg === doboz.alap ? 0 : Math.max(0, doboz.vissza - 1);
+    doboz.elore += 1;
+  } else if (tipus === 'historyRedo') {
+    doboz.elore = Math.max(0, doboz.elore - 1);
+    doboz.vissza += 1;
+  } else {
+    doboz.vissza += 1;
+    doboz.elore = 0;
+  }
+  doboz.lepett = true;
+}
 
 // Typing beyond what the text area can hold makes its text a part view, of the same bytes.
 export function bevitel(e) {
-  dobozVisszavont ||= e.inputType === 'historyUndo' || e.inputType === 'historyRedo';
   const szoveg = elemek.bemenet.value;
+  dobozLepese(e.inputType, szoveg);
   gepelve(szoveg);
   if (tulHosszu(szoveg)) {
     const bemenet = blobBemenet({ eredet: 'szoveg', adat: new Blob([szoveg]), nev: '-', megnevezes: 'your text',
@@ -155,19 +101,20 @@ export function gepelesReszletre(e) {
 }
 
 // Ctrl+Z (Cmd+Z) undoes, Ctrl+Shift+Z and Ctrl+Y redo: in the text area its own undo first, and the page's when the
-// text area had nothing to undo, which is so when no input came of the key by the next task.
+// text area has nothing of the person's to undo, or had nothing, as no input came of the key soon after. WebKitGTK
+// undoes in the text area only after its window has had the key back, some tasks later.
 export function billentyu(e) {
   if (!(e.ctrlKey || e.metaKey) || e.altKey) {
     return;
   }
   const kulcs = e.key.toLowerCase();
   const irany = kulcs === 'z' ? (e.shiftKey ? 'elore' : 'vissza') : (kulcs === 'y' && !e.shiftKey ? 'elore' : null);
-  if (irany === null || (e.target.matches('input, select, textarea') && e.target !== elemek.bemenet)) {
+  if (irany === null) {
     return;
   }
-  if (e.target === elemek.bemenet && !elemek.bemenet.readOnly) {
-    dobozVisszavont = false;
-    setTimeout(() => dobozVisszavont || lapVisszavonasa(irany));
+  if (e.target === elemek.bemenet && !elemek.bemenet.readOnly && doboz[irany] > 0) {
+    doboz.lepett = false;
+    setTimeout(() => doboz.lepett || lapVisszavonasa(irany), dobozVarakozas);
     return;
   }
   e.preventDefault();

@@ -49,21 +49,21 @@ const keres = (k) => new Promise((kesz, hiba) => {
   k.onerror = () => hiba(k.error);
 });
 
+// The page's one connection to its store, kept open: Firefox reads no Blob of a store whose connection was closed.
+let adatbazis = null;
+
 async function tar(mod) {
-  const nyitas = indexedDB.open('feladat', 1);
-  nyitas.onupgradeneeded = () => nyitas.result.createObjectStore('bemenet');
-  const db = await keres(nyitas);
-  try {
-    const tranzakcio = db.transaction('bemenet', mod);
-    return { tarolo: tranzakcio.objectStore('bemenet'), kesz: new Promise((kesz, hiba) => {
-      tranzakcio.oncomplete = kesz;
-      tranzakcio.onerror = () => hiba(tranzakcio.error);
-      tranzakcio.onabort = () => hiba(tranzakcio.error);
-    }), db };
-  } catch (hiba) {
-    db.close();
-    throw hiba;
+  if (adatbazis === null) {
+    const nyitas = indexedDB.open('feladat', 1);
+    nyitas.onupgradeneeded = () => nyitas.result.createObjectStore('bemenet');
+    adatbazis = keres(nyitas);
   }
+  const tranzakcio = (await adatbazis).transaction('bemenet', mod);
+  return { tarolo: tranzakcio.objectStore('bemenet'), kesz: new Promise((kesz, hiba) => {
+    tranzakcio.oncomplete = kesz;
+    tranzakcio.onerror = () => hiba(tranzakcio.error);
+    tranzakcio.onabort = () => hiba(tranzakcio.error);
+  }) };
 }
 
 // Keeps the Blob input bemenet, { azonosito, adat, eredet, nev, meret, leiras }, for a reload, while friss() says it
@@ -76,9 +76,9 @@ export async function blobTarolasa(bemenet, friss) {
     return;
   }
   try {
-    const { tarolo, kesz, db } = await tar('readwrite');
+    const { tarolo, kesz } = await tar('readwrite');
     tarolo.put({ azonosito, adat, eredet, nev, meret, leiras }, 'utolso');
-    await kesz.finally(() => db.close());
+    await kesz;
   } catch {
     // A browser that keeps no Blob, as for a page opened from disk in some, asks for the input again.
     return;
@@ -91,9 +91,9 @@ export async function blobTarolasa(bemenet, friss) {
 // The Blob input kept as azonosito, or null when another took its place or none can be read.
 export async function taroltBlob(azonosito) {
   try {
-    const { tarolo, kesz, db } = await tar('readonly');
+    const { tarolo, kesz } = await tar('readonly');
     const olvasas = keres(tarolo.get('utolso'));
-    await kesz.finally(() => db.close());
+    await kesz;
     const bemenet = await olvasas;
     return bemenet?.azonosito === azonosito ? bemenet : null;
   } catch {

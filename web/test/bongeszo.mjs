@@ -375,20 +375,28 @@ export async function szamitasra(lap, valtozas, ido) {
   await allapotra(lap, ido);
 }
 
-// Puts szoveg on the clipboard. WebKit lets a page write there only while it handles a user's action, so there the
-// page writes it on a click of the pointer on its heading, which does nothing else.
+// Puts szoveg on the clipboard: a string, or { eleje, sor, darab, vege }, the text eleje, darab copies of sor, then
+// vege, made in the page, as a text of 100 MB is sent to it too slowly. WebKit lets a page write there only while
+// it handles a user's action, so there the page writes it on a click of the pointer on its heading, which does
+// nothing else.
 async function vagolapra(lap, szoveg) {
-  if (motor !== 'webkit') {
-    await lap.evaluate((s) => navigator.clipboard.writeText(s), szoveg);
-    return;
-  }
   await lap.evaluate((s) => {
-    document.querySelector('h1').addEventListener('click', () => {
-      window.feladatVagolap = navigator.clipboard.writeText(s).then(() => 'written', (hiba) => String(hiba));
-    }, { once: true });
+    const { eleje = '', sor = '', darab = 0, vege = '' } = typeof s === 'string' ? { eleje: s } : s;
+    window.feladatVagolapra = `${eleje}${sor.repeat(darab)}${vege}`;
   }, szoveg);
-  await lap.click('h1');
-  assert.equal(await lap.evaluate(() => window.feladatVagolap), 'written', 'the clipboard was not written');
+  if (motor !== 'webkit') {
+    await lap.evaluate(() => navigator.clipboard.writeText(window.feladatVagolapra));
+  } else {
+    await lap.evaluate(() => {
+      document.querySelector('h1').addEventListener('click', () => {
+        window.feladatVagolap = navigator.clipboard.writeText(window.feladatVagolapra)
+          .then(() => 'written', (hiba) => String(hiba));
+      }, { once: true });
+    });
+    await lap.click('h1');
+    assert.equal(await lap.evaluate(() => window.feladatVagolap), 'written', 'the clipboard was not written');
+  }
+  await lap.evaluate(() => delete window.feladatVagolapra);
 }
 
 // Presses the key kod with Ctrl held, as a user does. In Chromium the press names parancs, the editing command that
@@ -399,20 +407,34 @@ export async function ctrlBillentyu(lap, kod, parancs = null) {
   await lap.keyboard.up('Control');
 }
 
+// Pastes szoveg, as vagolapra takes it, at the text area's caret or over its selection through the clipboard, as a
+// user does with Ctrl+V, and waits for the computation it starts.
+export async function beillesztesIde(lap, szoveg) {
+  await vagolapra(lap, szoveg);
+  await lap.focus('#bemenet');
+  await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyV', 'paste'));
+}
+
 // Pastes szoveg over the whole text area through the clipboard, as a user does with Ctrl+A and Ctrl+V. An empty
 // text is the text area emptied with Backspace instead, since pasting nothing changes nothing.
 export async function beillesztes(lap, szoveg) {
-  if (szoveg !== '') {
-    await vagolapra(lap, szoveg);
-  }
-  await lap.focus('#bemenet');
-  await ctrlBillentyu(lap, 'KeyA', 'selectAll');
   if (szoveg === '') {
+    await lap.focus('#bemenet');
+    await ctrlBillentyu(lap, 'KeyA', 'selectAll');
     await szamitasra(lap, () => lap.keyboard.press('Backspace'));
     return;
   }
+  await vagolapra(lap, szoveg);
+  await lap.focus('#bemenet');
+  await ctrlBillentyu(lap, 'KeyA', 'selectAll');
   await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyV', 'paste'));
 }
+
+// The input the program was last given, as text: the page hands it bytes or a Blob.
+export const programBemenete = (lap) => lap.evaluate(() => {
+  const adat = window.feladatBemenet;
+  return adat instanceof Blob ? adat.text() : new TextDecoder().decode(adat);
+});
 
 // What the clipboard holds. WebKit lets no page read it unasked, and Firefox asks the user first, so there it is
 // pasted, as a user would see what they copied, into a text area of the test's own, which is then taken away.

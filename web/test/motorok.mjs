@@ -31,6 +31,8 @@ export const hianyok = {
   },
   webkit: {
     elott: 'WebDriver classic runs no script in a page before the page\'s own',
+    dobozVisszavonas: 'the keys WebKitWebDriver sends reach the page but not MiniBrowser\'s key bindings, so Ctrl+Z '
+      + 'runs no undo of the text area\'s own there (the page\'s undo, which the page runs, it does)',
     metrikak: 'WebDriver classic tells no heap size of a page',
     sotetSema: 'WebDriver classic can emulate no colour scheme: the dark scheme is tried in a MiniBrowser started '
       + 'in it',
@@ -167,7 +169,8 @@ export function bongeszoInditasa(profil, letoltesek, sema = 'light') {
 
 // puppeteer's names of the keys that the tests press.
 const billentyuk = { Control: Key.CONTROL, Shift: Key.SHIFT, Backspace: Key.BACK_SPACE, ArrowRight: Key.ARROW_RIGHT,
-  ArrowLeft: Key.ARROW_LEFT, Enter: Key.ENTER, Tab: Key.TAB, End: Key.END, Home: Key.HOME, Escape: Key.ESCAPE };
+  ArrowLeft: Key.ARROW_LEFT, ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP, Enter: Key.ENTER, Tab: Key.TAB,
+  End: Key.END, Home: Key.HOME, Escape: Key.ESCAPE };
 const billentyu = (nev) => billentyuk[nev] ?? (/^Key[A-Z]$/.test(nev) ? nev.slice(3).toLowerCase() : nev);
 
 // A function of the test run in the page with its arguments; its value, a promise's too, comes back.
@@ -197,6 +200,11 @@ export class WebDriverLap {
       type: (szoveg) => kuldes((sor) =>
         sor.sendKeys(...szoveg.split('\n').flatMap((darab, i) => (i > 0 ? [Key.ENTER, darab] : [darab])))),
     };
+  }
+
+  // A click of the pointer at x, y of the viewport, as puppeteer's mouse clicks.
+  get mouse() {
+    return { click: (x, y) => this.vezeto.actions().move({ x: Math.round(x), y: Math.round(y) }).click().perform() };
   }
 
   evaluate(fv, ...ertekek) {

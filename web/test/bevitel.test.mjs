@@ -1,0 +1,253 @@
+// The input as a person makes it: a paste of any size goes where it is put and the program reads the whole; each
+// change the page makes can be undone and redone; Back and a reload bring the input back; the part shown of a long
+// input ends at a line's end or after a whole character.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import {
+  bajtonkent, beillesztes, beillesztesIde, ctrlBillentyu, eredmeny, esetMappa, fajlMegnyitasa, kimenet,
+  kozosBongeszo, nemFut, pelda, peldaMappa, peldaValasztasa, programBemenete, szamitasra, vartJelentes,
+} from './bongeszo.mjs';
+import { motor } from './motorok.mjs';
+
+const { lapon } = kozosBongeszo();
+
+const adat = pelda('teljes-100');
+const adatSorai = adat.split(/(?<=\n)/);
+const feherSor = `${' '.repeat(79)}\n`;
+// Lines of white space, which the program reads through: a data set with them anywhere between its lines is the
+// same data set.
+const feher = (darab) => ({ sor: feherSor, darab });
+const mezo = (lap) => lap.$eval('#bemenet', (e) => ({ szoveg: e.value, csakOlvas: e.readOnly }));
+
+const jelentesE = async (lap, nev) => bajtonkent((await eredmeny(lap)).jelentes, vartJelentes(nev), '#jelentes');
+
+// The caret at the start of the line sor of the text area, counted from 0, by keys.
+async function sorElejere(lap, sor) {
+  await lap.focus('#bemenet');
+  await ctrlBillentyu(lap, 'Home');
+  for (let i = 0; i < sor; ++i) {
+    await lap.keyboard.press('ArrowDown');
+  }
+}
+
+// The caret at the end of the text area's text. It is put there by the script: Ctrl+End does not move it in every
+// engine's driver.
+const vegere = (lap) => lap.$eval('#bemenet', (e) => {
+  e.focus();
+  e.setSelectionRange(e.value.length, e.value.length);
+});
+
+// The caret put at the start of the line sor of the text area, counted from 0, with a click, as in a part view,
+// which is read-only, keys move no caret in every engine.
+async function sorraKattintas(lap, sor) {
+  const { x, y } = await lap.$eval('#bemenet', (e, s) => {
+    e.scrollIntoView({ block: 'start' });
+    e.scrollTop = 0;
+    const r = e.getBoundingClientRect();
+    const stilus = getComputedStyle(e);
+    return { x: r.left + parseFloat(stilus.paddingLeft) + 1,
+      y: r.top + parseFloat(stilus.paddingTop) + (s + 0.5) * parseFloat(stilus.lineHeight) };
+  }, sor);
+  await lap.mouse.click(x, y);
+}
+
+test('a long paste goes in at the caret, and into a part view where it is put', () =>
+  lapon({ hash: '#teljes-100' }, async (lap) => {
+    await sorElejere(lap, 2);
+    await beillesztesIde(lap, feher(1000));
+    const vart = `${adatSorai.slice(0, 2).join('')}${feherSor.repeat(1000)}${adatSorai.slice(2).join('')}`;
+    assert.equal(await programBemenete(lap), vart);
+    await jelentesE(lap, 'teljes-100');
+    assert.equal((await mezo(lap)).csakOlvas, true, 'the text is too long to edit: a part view');
+    // Into the part view, at a caret: the whole input around it.
+    await sorraKattintas(lap, 1);
+    assert.equal(await lap.$eval('#bemenet', (e) => e.selectionStart), adatSorai[0].length, 'the caret clicked');
+    await beillesztesIde(lap, '  ');
+    assert.equal(await programBemenete(lap), `${adatSorai[0]}  ${vart.slice(adatSorai[0].length)}`);
+    // Over the whole part view: the paste alone, editable.
+    await beillesztes(lap, pelda('pelda'));
+    assert.deepEqual(await mezo(lap), { szoveg: pelda('pelda'), csakOlvas: false });
+    assert.equal(await programBemenete(lap), pelda('pelda'));
+    await jelentesE(lap, 'pelda');
+  }));
+
+test('a long paste over a selected line replaces the line', () =>
+  lapon({ hash: '#teljes-100' }, async (lap) => {
+    await sorElejere(lap, 3);
+    await lap.keyboard.down('Shift');
+    await lap.keyboard.press('ArrowDown');
+    await lap.keyboard.up('Shift');
+    await beillesztesIde(lap, { eleje: '5 ', sor: feherSor, darab: 1000, vege: adatSorai[3] });
+    assert.equal(await programBemenete(lap), `${adatSorai.slice(0, 3).join('')}5 ${feherSor.repeat(1000)}` +
+      `${adatSorai.slice(3).join('')}`);
+    // The number pasted before the line is the day of its sighting, and the line's own day the next value.
+    assert.equal((await eredmeny(lap)).allapot, '1');
+  }));
+
+test('ten medium pastes: the box never holds more than it can edit, and the program reads them all', () =>
+  lapon({ hash: '#teljes-100' }, async (lap) => {
+    let vart = adat;
+    for (let i = 0; i < 10; ++i) {
+      await vegere(lap);
+      const caret = await lap.$eval('#bemenet', (e) => e.selectionStart);
+      assert.equal(caret, (await mezo(lap)).szoveg.length, 'Ctrl+End puts the caret at the end of what is shown');
+      await beillesztesIde(lap, feher(720));
+      vart = `${vart.slice(0, caret)}${feherSor.repeat(720)}${vart.slice(caret)}`;
+      assert.ok((await mezo(lap)).szoveg.length <= 65536, `paste ${i + 1}: the text area holds more than 64 KiB`);
+    }
+    assert.equal((await programBemenete(lap)).length, vart.length);
+    assert.equal(await programBemenete(lap), vart);
+    assert.equal((await mezo(lap)).csakOlvas, true);
+    await jelentesE(lap, 'teljes-100');
+  }));
+
+// What the page holds of the input: the text area's text, the source line, the Undo button's words, the note, and
+// what the program was given.
+const bemenet = async (lap) => ({
+  ...(await mezo(lap)),
+  forras: await lap.$eval('#forras', (e) => e.textContent),
+  gomb: await lap.$eval('#visszavonas', (e) => (e.hidden ? null : e.textContent)),
+  program: await programBemenete(lap),
+  atalakitas: await lap.$eval('#atalakitas', (e) => !e.hidden),
+});
+
+const visszavonas = async (lap) => {
+  await lap.focus('#bemenet');
+  await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyZ', 'undo'));
+};
+const ujra = async (lap, kod) => {
+  await lap.focus('#bemenet');
+  if (kod === 'KeyZ') {
+    await lap.keyboard.down('Shift');
+  }
+  try {
+    await szamitasra(lap, () => ctrlBillentyu(lap, kod, 'redo'));
+  } finally {
+    if (kod === 'KeyZ') {
+      await lap.keyboard.up('Shift');
+    }
+  }
+};
+
+test('each change the page makes is undone with Ctrl+Z and redone; the text area\'s own undo comes first', (t) =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    await lap.focus('#bemenet');
+    await ctrlBillentyu(lap, 'KeyA', 'selectAll');
+    await lap.keyboard.press('Backspace');
+    await szamitasra(lap, () => lap.keyboard.type('3 x'));
+    // The text area's own undo of what was typed, as much of it as the engine takes back at once; the page's
+    // input stays typed text.
+    if (nemFut('dobozVisszavonas')) {
+      t.diagnostic(`${motor}: ${nemFut('dobozVisszavonas')}`);
+    } else {
+      await visszavonas(lap);
+    }
+    const gepelt = await bemenet(lap);
+    assert.ok('3 x'.startsWith(gepelt.szoveg) && (gepelt.szoveg !== '3 x' || nemFut('dobozVisszavonas')),
+      `the text area's undo: ${gepelt.szoveg}`);
+    assert.deepEqual([gepelt.forras, gepelt.program, await lap.$eval('#peldak', (e) => e.value)],
+      ['Your text.', gepelt.szoveg, '']);
+    const hosszu = { eleje: adat, sor: feherSor, darab: 131072 };
+    for (const [nev, valtozas, gomb, kod] of [
+      ['an example', () => peldaValasztasa(lap, 'pelda2'), 'Back to your text', 'KeyZ'],
+      ['a file opened', () => fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt')),
+        'Back to the example pelda2.txt', 'KeyY'],
+      ['a long paste', () => beillesztes(lap, hosszu), 'Back to the file pelda.txt', 'KeyZ'],
+      ['the part shown made the text', () => szamitasra(lap, () => lap.click('#szerkesztes')),
+        'Back to the 10.0 MiB paste', 'KeyZ'],
+      ['a UTF-16 file', () => fajlMegnyitasa(lap, path.join(esetMappa, 'utf16-le.in')), 'Back to your text', 'KeyZ'],
+      ['its conversion', () => szamitasra(lap, () => lap.click('#atalakitas')), 'Back to the file utf16-le.in',
+        'KeyY'],
+    ]) {
+      const elotte = await bemenet(lap);
+      await valtozas();
+      const utana = await bemenet(lap);
+      assert.equal(utana.gomb, gomb, `${nev}: the Undo button`);
+      await visszavonas(lap);
+      assert.deepEqual({ ...(await bemenet(lap)), gomb: null }, { ...elotte, gomb: null }, `${nev}: undone`);
+      await ujra(lap, kod);
+      assert.deepEqual(await bemenet(lap), utana, `${nev}: redone`);
+    }
+  }));
+
+test('the part shown made the text says what was left out while it is edited, and Undo brings the whole back', (t) =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    await beillesztes(lap, { eleje: adat, sor: feherSor, darab: 131072, vege: 'end\n' });
+    const paste = await programBemenete(lap);
+    await szamitasra(lap, () => lap.click('#szerkesztes'));
+    const megjegyzes = 'The other 9.9 MiB of the 10.0 MiB paste were left out.';
+    const jegyzet = () => lap.$eval('#tajekoztatas', (e) => e.textContent);
+    assert.equal(await jegyzet(), megjegyzes);
+    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^Your text: the first 6\d\.\d KiB of the 10\.0 MiB paste, the rest left out\.$/);
+    // A key typed keeps the note; the text area's undo takes the key back, and the page's then the paste.
+    await vegere(lap);
+    await szamitasra(lap, () => lap.keyboard.type('7'));
+    assert.equal(await jegyzet(), megjegyzes);
+    if (nemFut('dobozVisszavonas')) {
+      t.diagnostic(`${motor}: ${nemFut('dobozVisszavonas')}`);
+      await szamitasra(lap, () => lap.keyboard.press('Backspace'));
+    } else {
+      await visszavonas(lap);
+    }
+    assert.equal(await jegyzet(), megjegyzes);
+    await visszavonas(lap);
+    assert.equal(await programBemenete(lap), paste);
+    assert.equal(await jegyzet(), '');
+  }));
+
+test('Back after an example named in the address brings back the typed text, and Forward the example', () =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    await vegere(lap);
+    await szamitasra(lap, () => lap.keyboard.type(' 7'));
+    const gepelt = `${pelda('pelda')} 7`;
+    await szamitasra(lap, () => lap.evaluate(() => { location.hash = '#pelda2'; }));
+    assert.equal((await mezo(lap)).szoveg, pelda('pelda2'));
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    assert.deepEqual([(await mezo(lap)).szoveg, await lap.evaluate(() => location.hash),
+      await lap.$eval('#peldak', (e) => e.value), await programBemenete(lap)], [gepelt, '', '', gepelt]);
+    await szamitasra(lap, () => lap.evaluate(() => history.forward()));
+    assert.deepEqual([(await mezo(lap)).szoveg, await lap.$eval('#peldak', (e) => e.value)],
+      [pelda('pelda2'), 'pelda2']);
+    await jelentesE(lap, 'pelda2');
+  }));
+
+test('a reload brings back a long paste, a file, and a UTF-16 file with its button', { skip: nemFut('ujratoltes') ?? false },
+  () => lapon({}, async (lap) => {
+    const ujratoltes = () => szamitasra(lap, () => lap.reload());
+    await beillesztes(lap, { eleje: adat, sor: feherSor, darab: 131072 });
+    const paste = await programBemenete(lap);
+    await ujratoltes();
+    assert.equal(await programBemenete(lap), paste);
+    assert.equal((await mezo(lap)).csakOlvas, true);
+    await jelentesE(lap, 'teljes-100');
+    await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda2.txt'));
+    await ujratoltes();
+    assert.equal(await programBemenete(lap), pelda('pelda2'));
+    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file pelda2\.txt,/);
+    await jelentesE(lap, 'pelda2');
+    await fajlMegnyitasa(lap, path.join(esetMappa, 'utf16-le.in'));
+    await ujratoltes();
+    assert.equal((await eredmeny(lap)).uzenet,
+      'feladat: utf16-le.in:1:1: the input is UTF-16 text; write it as ASCII or UTF-8\n');
+    await szamitasra(lap, () => lap.click('#atalakitas'));
+    await jelentesE(lap, 'pelda');
+  }));
+
+test('the part shown of a file ends at a line\'s end, or after its last whole character', () =>
+  lapon({}, async (lap) => {
+    const mappa = kimenet('bevitel');
+    const sorok = path.join(mappa, 'sorok.txt');
+    fs.writeFileSync(sorok, `${'x'.repeat(99)}\n`.repeat(1600));
+    await fajlMegnyitasa(lap, sorok);
+    const { szoveg } = await mezo(lap);
+    assert.equal(szoveg, `${'x'.repeat(99)}\n`.repeat(655));
+    const hosszuSor = path.join(mappa, 'hosszu-sor.txt');
+    fs.writeFileSync(hosszuSor, `${'y'.repeat(65535)}é\n`);
+    await fajlMegnyitasa(lap, hosszuSor);
+    assert.equal((await mezo(lap)).szoveg, 'y'.repeat(65535));
+    assert.match(await lap.$eval('#reszlet-szoveg', (e) => e.textContent), /up to the last whole character, inside a line/);
+    await szamitasra(lap, () => lap.click('#szerkesztes'));
+    assert.equal(await programBemenete(lap), 'y'.repeat(65535));
+  }));
