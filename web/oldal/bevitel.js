@@ -5,6 +5,7 @@ import { aktualisSzamitas, elemek, meres } from './allapot.js';
 import { alkalmazas as megjelenites, beirtSzamitasa, uzenetMutatasa } from './alkalmazas.js';
 import { aktualisBemenet, atiras, gepelve, tortenetLepes, ujBemenet, valtas, visszaLepes } from './bemenet.js';
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
+import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
 import { atalakithatoFajl } from './megjelenites.js';
 import { kihagyasSzavakkal, ujraKerveSzavakkal } from './szavak.js';
@@ -81,9 +82,10 @@ export function beillesztes(e) {
     csere(ujBemenet({ fajta: 'szoveg', szoveg: beillesztett, leiras: 'Your text.', megjegyzes: '' }));
     return;
   }
-  const adat = new Blob(hely.reszek);
-  csere(blobBemenet({ eredet: 'beillesztes', adat, nev: '-', megnevezes: 'your text',
-    leiras: 'Your text with a paste too long to edit here: the program was given the whole.' }));
+  // Nothing is typed into the text before the paste while its Blob is made.
+  mezo.readOnly = true;
+  blobKeszites(hely.reszek).then((adat) => csere(blobBemenet({ eredet: 'beillesztes', adat, nev: '-',
+    megnevezes: 'your text', leiras: 'Your text with a paste too long to edit here: the program was given the whole.' })));
 }
 
 // The part shown becomes typed text, which the program is then given instead; what was left out is said until

@@ -41,7 +41,9 @@ export function bajtHelye(bajtok, index) {
 export function beillesztes({ szoveg, eleje, vege, beillesztett, reszlet = null }) {
   if (reszlet === null) {
     const reszek = [szoveg.slice(0, eleje), beillesztett, szoveg.slice(vege)];
-    return tulHosszu(reszek.join('')) ? { reszek } : { elfer: true };
+    // A long paste is not copied into one string: its length alone says it is too long.
+    const hossz = eleje + beillesztett.length + szoveg.length - vege;
+    return hossz > mutatasKorlat.bajt || tulHosszu(reszek.join('')) ? { reszek } : { elfer: true };
   }
   if (eleje === 0 && vege === szoveg.length) {
     return { reszek: [beillesztett] };

@@ -379,7 +379,7 @@ export async function szamitasra(lap, valtozas, ido) {
 // vege, made in the page, as a text of 100 MB is sent to it too slowly. WebKit lets a page write there only while
 // it handles a user's action, so there the page writes it on a click of the pointer on its heading, which does
 // nothing else.
-async function vagolapra(lap, szoveg) {
+export async function vagolapra(lap, szoveg) {
   await lap.evaluate((s) => {
     const { eleje = '', sor = '', darab = 0, vege = '' } = typeof s === 'string' ? { eleje: s } : s;
     window.feladatVagolapra = `${eleje}${sor.repeat(darab)}${vege}`;

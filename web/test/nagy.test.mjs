@@ -8,8 +8,9 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, kozosBongeszo,
-  megnyitas, munkasokSzamlalasa, nemFut, pelda, peldaMappa, szamitasra, vartJelentes,
+  megnyitas, munkasokSzamlalasa, nemFut, pelda, peldaMappa, szamitasra, vagolapra, vartJelentes,
 } from './bongeszo.mjs';
+import { pathToFileURL } from 'node:url';
 import { motor } from './motorok.mjs';
 
 const adatsor = pelda('teljes-100');
@@ -159,6 +160,89 @@ describe('long files', () => {
       fs.rmSync(ut);
     }
   });
+});
+
+// In the page: from now until leallitas() is called, the longest a zero timeout waited, which is at least the longest
+// task the page ran meanwhile.
+const leghosszabbFeladatFigyelese = () => {
+  const figyeles = { leghosszabb: 0, fut: true };
+  window.feladatFigyeles = figyeles;
+  const minta = () => {
+    const eleje = performance.now();
+    setTimeout(() => {
+      figyeles.leghosszabb = Math.max(figyeles.leghosszabb, performance.now() - eleje);
+      if (figyeles.fut) {
+        minta();
+      }
+    });
+  };
+  minta();
+};
+
+// A page whose paste handler only reads the pasted text, as every page that takes a paste does: the browser's own
+// cost of a paste, which the page's is measured beside. It says it is ready as the page does.
+function olvasoOldal() {
+  const ut = path.join(mappa, 'olvaso');
+  fs.mkdirSync(ut, { recursive: true });
+  fs.writeFileSync(path.join(ut, 'index.html'), '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8">' +
+    '<title>reads a paste</title><script src="olvaso.js" defer></script></head><body><h1>reads a paste</h1>' +
+    '<textarea id="bemenet"></textarea></body></html>');
+  fs.writeFileSync(path.join(ut, 'olvaso.js'), `document.getElementById('bemenet').addEventListener('paste', (e) => {
+  e.preventDefault();
+  window.olvasott = e.clipboardData.getData('text/plain').length;
+});
+document.body.dataset.allapot = '0';
+`);
+  return `${pathToFileURL(ut).href}/`;
+}
+
+// The longest task of the page in lap while szoveg (as vagolapra takes it) is pasted over its text area's text with
+// Ctrl+A and Ctrl+V, and what the paste starts ends, kesz, and half a second after.
+async function beillesztesFeladata(lap, szoveg, kesz) {
+  await vagolapra(lap, szoveg);
+  await lap.focus('#bemenet');
+  await ctrlBillentyu(lap, 'KeyA', 'selectAll');
+  await lap.evaluate(leghosszabbFeladatFigyelese);
+  await kesz(() => ctrlBillentyu(lap, 'KeyV', 'paste'));
+  await new Promise((tovabb) => setTimeout(tovabb, 500));
+  return lap.evaluate(() => {
+    window.feladatFigyeles.fut = false;
+    return window.feladatFigyeles.leghosszabb;
+  });
+}
+
+describe('a paste of any size leaves the page answering', () => {
+  for (const [mb, tures] of [[10, 50], [100, 150]]) {
+    test(`${mb} MB: the page's longest task is at most ${tures} ms longer than a page's that only reads it`,
+      async (t) => {
+      const darab = Math.ceil((mb * 1e6) / 80);
+      const szoveg = { eleje: adatsor, sor: `${' '.repeat(79)}\n`, darab };
+      const olvaso = await megnyitas(kozos.kornyezet, { masik: olvasoOldal() });
+      let olvasas;
+      try {
+        olvasas = await beillesztesFeladata(olvaso.lap, szoveg, async (beillesztes) => {
+          await beillesztes();
+          await olvaso.lap.waitForFunction(() => window.olvasott !== undefined, { timeout: 60000 });
+          assert.equal(await olvaso.lap.evaluate(() => window.olvasott), adatsor.length + darab * 80);
+        });
+      } finally {
+        await bezaras(olvaso);
+      }
+      const oldal = await megnyitas(kozos.kornyezet);
+      let lapon;
+      try {
+        lapon = await beillesztesFeladata(oldal.lap, szoveg, (beillesztes) =>
+          szamitasra(oldal.lap, beillesztes, 120000));
+        bajtonkent((await eredmeny(oldal.lap)).jelentes, vartJelentes('teljes-100'), '#jelentes');
+      } finally {
+        await bezaras(oldal);
+      }
+      t.diagnostic(`${motor}: the longest task of a paste of ${mb} MB: ${lapon.toFixed(0)} ms, of a page that ` +
+        `only reads it ${olvasas.toFixed(0)} ms`);
+      assert.ok(lapon <= olvasas + tures, `the page's longest task ${lapon.toFixed(0)} ms, the reading page's ` +
+        `${olvasas.toFixed(0)} ms`);
+    });
+  }
 });
 
 describe('odd inputs', () => {
