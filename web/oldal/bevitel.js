@@ -176,7 +176,7 @@ export async function utf16Atalakitasa() {
     uzenetMutatasa(`${nev} cannot be read: ${hiba.message}`);
     return;
   }
-  csere(blobBemenet({ eredet: 'atalakitas', adat: new Blob([szoveg]), nev, megnevezes: nev,
+  csere(blobBemenet({ eredet: 'atalakitas', adat: await blobKeszites([szoveg]), nev, megnevezes: nev,
     leiras: `The file ${nev}, converted from UTF-16 to UTF-8 in this page; editing it makes it your text.` }));
 }
 
