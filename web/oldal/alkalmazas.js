@@ -1,6 +1,6 @@
 // An input shown and computed: the text area shows it, whole or its first part, the source line says where it came
 // from, and the program is given the whole.
-import { aktualisSzamitas, elemek, friss, meres, szamitasAdatai, szamitasKezdese } from './allapot.js';
+import { aktualisSzamitas, elemek, friss, szamitasAdatai, szamitasKezdese } from './allapot.js';
 import { forrasValtozasa, peldaSablonja, reszMutatasa, szovegMutatasa } from './forras.js';
 import { befejezes, eredmenyErkezett } from './megjelenites.js';
 import { programFuttatasa } from './program.js';
