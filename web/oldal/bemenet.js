@@ -43,7 +43,7 @@ function rogzites(bemenet, cim) {
 // The page puts bemenet in place of the input, which Undo brings back.
 export function valtas(bemenet, cim = 'uj') {
   if (jelenlegi !== null) {
-    verem = valtozas(verem, jelenlegi);
+    verem = valtozas(verem, jelenlegi, bemenet);
   }
   rogzites(bemenet, cim);
 }

@@ -7,8 +7,10 @@ export const veremMelyseg = 20;
 
 export const uresVerem = () => ({ vissza: [], elore: [] });
 
-// The page put an input in place of elozo: elozo can be gone back to, and nothing undone can be redone.
-export const valtozas = (verem, elozo) => ({ vissza: [...verem.vissza, elozo].slice(-veremMelyseg), elore: [] });
+// The page put the input uj in place of elozo: elozo can be gone back to, and nothing undone can be redone; but an
+// example chosen again in its own place is no change.
+export const valtozas = (verem, elozo, uj = null) => (uj?.fajta === 'pelda' && elozo.fajta === 'pelda' &&
+  uj.pelda === elozo.pelda ? verem : { vissza: [...verem.vissza, elozo].slice(-veremMelyseg), elore: [] });
 
 // The person changed the input themselves, by typing: nothing undone can be redone.
 export const gepeles = (verem) => (verem.elore.length === 0 ? verem : { ...verem, elore: [] });

@@ -31,6 +31,13 @@ test('undo and redo over the page\'s changes', () => {
   assert.equal(lepes(verem, 'elore', jelen).bemenet.azonosito, 'c');
 });
 
+test('an example chosen again in its own place is no change', () => {
+  const pelda = (nev) => ({ azonosito: nev, fajta: 'pelda', pelda: nev });
+  const verem = valtozas(uresVerem(), b('a'));
+  assert.equal(valtozas(verem, pelda('p'), pelda('p')), verem);
+  assert.equal(valtozas(verem, pelda('p'), pelda('q')).vissza.length, 2);
+});
+
 test('the stack keeps the newest inputs alone', () => {
   let verem = uresVerem();
   for (let i = 0; i < veremMelyseg + 5; ++i) {
