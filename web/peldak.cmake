@@ -11,10 +11,11 @@ function(feladat_html_szoveg var text)
 endfunction()
 
 # Sets var to a template element of the example file path: its text, with its file name, which the program's messages
-# name it by, the name the page's address gives it (the file name without its extension), and what it is in a
-# visitor's words, leiras followed by its count of sightings, the header's first number, as attributes, which hold
-# any character as data.
-function(feladat_pelda var path leiras)
+# name it by, the name the page's address gives it (the file name without its extension), what it is in a visitor's
+# words, leiras followed by its count of sightings, the header's first number, and what the program writes of it, its
+# report ki, its messages hiba and its status allapot, which the page shows before its program has loaded, as
+# attributes, which hold any character as data.
+function(feladat_pelda var path leiras ki hiba allapot)
   get_filename_component(name "${path}" NAME)
   get_filename_component(id "${path}" NAME_WE)
   file(READ "${path}" text)
@@ -28,10 +29,9 @@ function(feladat_pelda var path leiras)
   if(NOT leiras STREQUAL "")
     set(db "${leiras}, ${db}")
   endif()
-  feladat_html_szoveg(text "${text}")
-  feladat_html_szoveg(name "${name}")
-  feladat_html_szoveg(id "${id}")
-  feladat_html_szoveg(db "${db}")
-  set(${var} "<template class=\"pelda\" data-azonosito=\"${id}\" data-nev=\"${name}\" data-leiras=\"${db}\">${text}</template>\n"
-      PARENT_SCOPE)
+  foreach(attribute IN ITEMS text name id db ki hiba allapot)
+    feladat_html_szoveg(${attribute} "${${attribute}}")
+  endforeach()
+  set(${var} "<template class=\"pelda\" data-azonosito=\"${id}\" data-nev=\"${name}\" data-leiras=\"${db}\" \
+data-jelentes=\"${ki}\" data-uzenet=\"${hiba}\" data-allapot=\"${allapot}\">${text}</template>\n" PARENT_SCOPE)
 endfunction()

@@ -76,6 +76,11 @@ export function programHelye(hol) {
   document.body.dataset.program = hol;
 }
 
+// The status of what the program writes of an example, shown before the program has loaded, for the page's tests.
+export function elozetesJelzese(allapotKod) {
+  document.body.dataset.elozetes = String(allapotKod);
+}
+
 // A computation shown whole: its record, and the status that tests wait for, the program's, or 2 where the program
 // wrote nothing of its own.
 export function eredmenyJelzese(rekord, allapotKod) {

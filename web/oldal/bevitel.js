@@ -7,7 +7,7 @@ import { aktualisBemenet, atiras, gepelve, tortenetLepes, ujBemenet, valtas, vis
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
 import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
-import { atalakithatoFajl } from './megjelenites.js';
+import { atalakithatoFajl, elozetesMutatasa } from './megjelenites.js';
 import { kihagyasSzavakkal, ujraKerveSzavakkal } from './szavak.js';
 import { taroltBlob, taroltJel, taroltSzoveg, tarolasKorlat } from './tarolas.js';
 import { kezdoBemenet } from './visszavonas.js';
@@ -196,8 +196,15 @@ export function tortenetValtozasa() {
   }
 }
 
+// The longest text whose first run goes on the page's thread, which it then holds up for little: under node, the
+// program went through 64 Ki characters of a data set and white space in 1.4 ms. Every data set it accepts is a few
+// KB.
+const rovidSzoveg = 65536;
+
 // The page starts with the example its address names, or else with the last input it held before it was loaded
-// again in this tab, or else with the first example, elsoPelda.
+// again in this tab, or else with the first example, elsoPelda. An example's report, messages and status, which the
+// build wrote into the page, are shown at once, and its computation waits for the program. Returns { elore, helyben }:
+// whether they were, and whether the first computation is a text short enough to run on the page's thread.
 export async function kezdes(elsoPelda) {
   const jel = taroltJel();
   const kezdo = kezdoBemenet({ pelda: cimbeliPelda(), jel, szoveg: taroltSzoveg(), elsoPelda });
@@ -215,4 +222,8 @@ export async function kezdes(elsoPelda) {
   }
   valtas(bemenet, 'csere');
   alkalmazas(bemenet);
+  if (kezdo.fajta === 'pelda') {
+    elozetesMutatasa(peldaSablonja(kezdo.azonosito).dataset);
+  }
+  return { elore: kezdo.fajta === 'pelda', helyben: kezdo.fajta === 'szoveg' && taroltSzoveg().length <= rovidSzoveg };
 }

@@ -36,8 +36,9 @@ for (const [tipus, kezelo] of Object.entries(fogalomEsemenyek)) {
   document.addEventListener(tipus, kezelo);
 }
 // The pictures are drawn for the width they get, again when it changes; the heading above them is as wide, and
-// its size does not change with what is drawn.
-szelessegValtozasa(Math.floor(elemek.kepCim.getBoundingClientRect().width));
+// its size does not change with what is drawn. Its first width is read as the program starts, which for an example
+// is after the first frame has laid the page out, so that reading it lays nothing out before that frame.
+const szelessegOlvasasa = () => szelessegValtozasa(Math.floor(elemek.kepCim.getBoundingClientRect().width));
 new ResizeObserver(([bejegyzes]) => szelessegValtozasa(Math.floor(bejegyzes.contentRect.width)))
   .observe(elemek.kepCim);
 elemek.masolasGomb.addEventListener('click', masolas);
@@ -46,6 +47,22 @@ document.addEventListener('dragover', (e) => e.dataTransfer.types.includes('File
 document.addEventListener('drop', ejtes);
 window.addEventListener('popstate', tortenetValtozasa);
 
-// The program starts loading first, then the page starts with its first text.
-programInditasa({ eredmeny: eredmenyErkezett, halad: haladasJelzese, friss, hely: programHelye });
-kezdes(elemek.peldaValaszto.options[1].value);
+// The page starts with its first input, and an example's report, which the build wrote into the page, is painted
+// before the program starts: starting its worker and compiling its WebAssembly take the page's thread for a while,
+// and the example's computation waits for it. The program is feladat.js's, which the page loads after this script,
+// and which has run by DOMContentLoaded. An input of the user's own waits for the program, which starts as soon as
+// it can, on the page's thread for a short text.
+const elso = kezdes(elemek.peldaValaszto.options[1].value);
+const programmal = (helyben) => {
+  szelessegOlvasasa();
+  programInditasa({ eredmeny: eredmenyErkezett, halad: haladasJelzese, friss, hely: programHelye }, helyben);
+};
+document.addEventListener('DOMContentLoaded', async () => {
+  const { elore, helyben } = await elso;
+  // A hidden page paints nothing and runs no frame.
+  if (elore && !document.hidden) {
+    requestAnimationFrame(() => setTimeout(() => programmal(false)));
+  } else {
+    programmal(helyben);
+  }
+}, { once: true });

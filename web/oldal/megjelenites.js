@@ -1,11 +1,12 @@
 // Showing a result: the report, the messages, the page's notes and the pictures, painted in one frame once the first
-// pictures are drawn, and copying and saving the report.
-import { aktualisSzamitas, elemek, eredmenyJelzese, friss, meres } from './allapot.js';
+// pictures are drawn, an example's report and messages before the program has run, and copying and saving the
+// report.
+import { aktualisSzamitas, elemek, elozetesJelzese, eredmenyJelzese, friss, meres } from './allapot.js';
 import { eredmenyRajzolasa, kepekRajzolva } from './kepek.js';
 import { helyJelzese } from './kijeloles.js';
 import { egyeztetes } from './svg.js';
 import { haladasSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok } from './szavak.js';
-import { dekodolo } from './szoveg.js';
+import { dekodolo, kodolo } from './szoveg.js';
 
 let kimenet = new Uint8Array(0); // the bytes of the report shown, which saving writes
 let mentesUrl = null;
@@ -34,20 +35,39 @@ function jelentesSorai(szoveg, futas) {
   { nev: 'span', tul: {}, szoveg: sorok.slice(valaszSzamok.length * db).join('') }]);
 }
 
+// Shows the bytes of the report ki and the messages hiba that the program wrote with the status allapot, the report's
+// lines by answer when the run's record futas is given, and lets the report be copied and saved when it was written.
+// Returns whether it was.
+function kimenetMutatasa(ki, hiba, allapot, futas) {
+  kimenet = ki;
+  const kiirva = allapot === 0 && ki.length > 0;
+  if (kiirva && futas !== null) {
+    jelentesSorai(dekodolo.decode(ki), futas);
+  } else {
+    egyeztetes(elemek.jelentes, [{ nev: 'span', tul: {}, szoveg: dekodolo.decode(ki) }]);
+  }
+  elemek.uzenet.textContent = dekodolo.decode(hiba);
+  elemek.masolasGomb.disabled = !kiirva;
+  elemek.mentesGomb.disabled = !kiirva;
+  return kiirva;
+}
+
+// Shows what the program writes of an example, { jelentes, uzenet, allapot }, which the build wrote into the page:
+// the report at once, before the program has loaded, whose run then shows the same bytes with its record.
+export function elozetesMutatasa({ jelentes, uzenet, allapot }) {
+  kimenetMutatasa(kodolo.encode(jelentes), kodolo.encode(uzenet), Number(allapot), null);
+  elozetesJelzese(allapot);
+}
+
 // Shows the result eredmeny of the computation kert: its report, messages and pictures in one task, so that they
 // are painted in one frame, since the drawing changes only what changed; and then the status, which tests wait for.
 // When a newer input comes before the first pictures are drawn, its run draws its own instead. Where the program
 // wrote nothing of its own, the page says why, with status 2.
 export function befejezes(kert, eredmeny) {
   const futott = eredmeny.fajta === 'futas';
-  kimenet = futott ? eredmeny.ki : new Uint8Array(0);
-  const kiirva = futott && eredmeny.allapot === 0 && eredmeny.ki.length > 0;
-  if (kiirva) {
-    jelentesSorai(dekodolo.decode(eredmeny.ki), eredmeny.futas);
-  } else {
-    egyeztetes(elemek.jelentes, [{ nev: 'span', tul: {}, szoveg: dekodolo.decode(kimenet) }]);
-  }
-  elemek.uzenet.textContent = futott ? dekodolo.decode(eredmeny.hiba) : '';
+  const ures = new Uint8Array(0);
+  const kiirva = futott ? kimenetMutatasa(eredmeny.ki, eredmeny.hiba, eredmeny.allapot, eredmeny.futas) :
+    kimenetMutatasa(ures, ures, 2, null);
   elemek.uzenetSzavakkal.textContent = uzenetSzavakkal(eredmeny, kert.megnevezes, kert.nev);
   // An empty input is told over the messages, under the box, which it does not move.
   tajekoztatas(futott || eredmeny.fajta === 'ures' ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
@@ -55,8 +75,6 @@ export function befejezes(kert, eredmeny) {
   // Only a file's own bytes can be UTF-16 text, which a text area never holds.
   atalakithato = kodolas !== null && kert.adat instanceof Blob ? { fajl: kert.adat, nev: kert.nev, kodolas } : null;
   elemek.atalakitasGomb.hidden = atalakithato === null;
-  elemek.masolasGomb.disabled = !kiirva;
-  elemek.mentesGomb.disabled = !kiirva;
   elemek.visszajelzes.textContent = '';
   helyJelzese(kert.mutatott, futott ? eredmeny.futas.hely : null, kert.helyMutatasa);
   const rajzolas = () => {

@@ -17,6 +17,7 @@ const program = {
   betoltesHiba: null, // why the program could not be loaded, once that is known
   fut: null, // the run under way in the worker: { sorszam, indult, feladat }, feladat as programFuttatasa had it
   varo: null, // the newest computation that waits for that run to end, as programFuttatasa had it
+  munkasUtana: false, // whether the worker starts once the first computation has run on the page's thread
 };
 
 // What the page is told, and asked: eredmeny(sorszam, eredmeny) of each result, halad(feladat, olvasva) of a long
@@ -39,6 +40,7 @@ function helybenInditas() {
 
 function munkasInditasa() {
   program.fut = null;
+  program.helyben = null;
   if (typeof feladatProgramja !== 'function') {
     program.betoltesHiba = 'feladat.js did not load';
     return;
@@ -78,17 +80,33 @@ function munkasInditasa() {
   });
 }
 
-// Starts loading the program, which then tells the page through hivasok.
-export function programInditasa(tajekoztatasok) {
+// Starts loading the program, which then tells the page through hivasok. With elsoHelyben the first computation
+// runs on the page's thread, and the worker starts after the frame that shows its result: a text that has no report
+// before the program's first run gets it sooner so, as a worker takes some 20 ms more to start, load its script and
+// compile its WebAssembly than the page's own thread.
+export function programInditasa(tajekoztatasok, elsoHelyben = false) {
   hivasok = tajekoztatasok;
-  munkasInditasa();
+  if (elsoHelyben && typeof feladatProgramja === 'function') {
+    program.munkasUtana = true;
+    helybenInditas();
+  } else {
+    munkasInditasa();
+  }
+  const varo = program.varo;
+  program.varo = null;
+  if (varo !== null) {
+    programFuttatasa(varo);
+  }
 }
 
 // Hands the computation feladat, { sorszam, adat, nev, atadhato }, to the program: its input adat, bytes or a Blob
 // such as a file, which messages call nev; atadhato when the bytes were read for the worker alone. Its result goes
 // to hivasok.eredmeny.
 export function programFuttatasa(feladat) {
-  if (program.betoltesHiba !== null) {
+  // A computation begun before the program has started, such as a key typed while feladat.js loads, waits for it.
+  if (hivasok === null) {
+    program.varo = feladat;
+  } else if (program.betoltesHiba !== null) {
     hivasok.eredmeny(feladat.sorszam, { fajta: 'betoltesHiba', uzenet: program.betoltesHiba });
   } else if (program.munkas === null) {
     helybenFuttatas(feladat);
@@ -160,9 +178,27 @@ async function bajtokkalUjra(feladat) {
 }
 
 // On the page's thread the whole input is read first, since a page may only read a file while it waits.
-async function helybenFuttatas({ sorszam, adat, nev }) {
+async function helybenFuttatas(feladat) {
+  const { helyben, munkasUtana } = program;
+  program.munkasUtana = false;
   try {
-    await program.helyben.betoltes;
+    await helybenSzamitas(helyben, feladat);
+  } finally {
+    if (munkasUtana) {
+      // A hidden page runs no frame.
+      const inditas = () => setTimeout(munkasInditasa);
+      if (document.hidden) {
+        inditas();
+      } else {
+        requestAnimationFrame(inditas);
+      }
+    }
+  }
+}
+
+async function helybenSzamitas(helyben, { sorszam, adat, nev }) {
+  try {
+    await helyben.betoltes;
   } catch (hiba) {
     program.betoltesHiba = String(hiba);
     hivasok.eredmeny(sorszam, { fajta: 'betoltesHiba', uzenet: program.betoltesHiba });
@@ -182,8 +218,7 @@ async function helybenFuttatas({ sorszam, adat, nev }) {
   }
   let eredmeny;
   try {
-    eredmeny = futasEredmenye(program.helyben.futtatas({ masolas: program.helyben.memoriabol(bajtok), halad: () => {} },
-      nev));
+    eredmeny = futasEredmenye(helyben.futtatas({ masolas: helyben.memoriabol(bajtok), halad: () => {} }, nev));
   } catch (hiba) {
     eredmeny = { fajta: 'programHiba', uzenet: String(hiba) };
     helybenInditas();

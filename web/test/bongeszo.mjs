@@ -212,10 +212,12 @@ const oldalbeliKerelmek = () => ({
   hibak: window.feladatHibak ?? ['the page was left before it was checked'],
 });
 
-// Opens the page in a new tab, with elott run in the page before its scripts, and waits for its first computation.
-// The requests it makes are kept: those of its folder in bent, any other in kint. The files named in hianyzik fail
-// to load, as if they were missing. The page is the one built, or the one in the folder at the address masik.
-export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik = [], masik = null } = {}) {
+// Opens the page in a new tab, with elott run in the page before its scripts, and waits for its first computation,
+// or for what varas waits for. The requests it makes are kept: those of its folder in bent, any other in kint. The
+// files named in hianyzik fail to load, as if they were missing. The page is the one built, or the one in the folder
+// at the address masik.
+export async function megnyitas(kornyezet,
+  { hash = '', elott = null, hianyzik = [], masik = null, varas = allapotra } = {}) {
   if (elott !== null && nemFut('elott')) {
     throw new Error(nemFut('elott'));
   }
@@ -243,7 +245,7 @@ export async function megnyitas(kornyezet, { hash = '', elott = null, hianyzik =
       }
       await oldal.lap.goto(`${gyoker}index.html${hash}`);
     }
-    await allapotra(oldal.lap);
+    await varas(oldal.lap);
   } catch (hiba) {
     // A page that did not come up leaves nothing open behind it: not its tab, nor its copy's server.
     await oldal.lap?.close().catch(() => {});

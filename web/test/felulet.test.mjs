@@ -6,7 +6,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
 import {
-  bajtonkent, beillesztes, betoltottFajlok, eredmeny, fajlEjtese, fajlMegnyitasa, kimenet, kozosBongeszo,
+  bajtonkent, beillesztes, betoltottFajlok, eredmeny, esetek, fajlEjtese, fajlMegnyitasa, kimenet, kozosBongeszo,
   megnyitasModja, mentes, munkasokSzamlalasa, nemFut, oldalMappa, oldalMasolata, pelda, peldaMappa, peldaValasztasa,
   szamitasra, vagolapSzovege, vartJelentes,
 } from './bongeszo.mjs';
@@ -165,6 +165,29 @@ test('the program runs in a worker', (t) =>
     assert.equal(hol, 'munkas');
   }));
 
+// A text brought back by a reload has no report before the program's first run, which the page's thread makes; the
+// worker starts after it, and runs the next change.
+const programHelyeiFigyelese = () => {
+  window.programHelyei = [];
+  new MutationObserver(() => window.programHelyei.push(document.body.dataset.program))
+    .observe(document, { subtree: true, attributeFilter: ['data-program'] });
+};
+
+test('a text brought back by a reload is run first on the page\'s thread, and then the worker runs the next change',
+  { skip: (nemFut('ujratoltes') || nemFut('elott')) ?? false }, () =>
+  lapon({ elott: programHelyeiFigyelese }, async (lap) => {
+    assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['munkas']);
+    await beillesztes(lap, pelda('pelda2'));
+    await szamitasra(lap, () => lap.reload());
+    assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes brought back');
+    await lap.waitForFunction(() => document.body.dataset.program === 'munkas', { timeout: 20000 });
+    assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['oldal', 'munkas']);
+    await beillesztes(lap, pelda('pelda'));
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda'), '#jelentes of the next change');
+    assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['oldal', 'munkas']);
+  }));
+
 // A browser that starts no worker from the page: the page runs the program on its own thread, typed text and files
 // alike, and says nothing of it.
 test('where no worker starts, the program runs on the page\'s thread', { skip: nemFut('elott') ?? false }, () =>
@@ -215,6 +238,79 @@ test('a trap in the program is told, and the next change runs in a fresh program
     bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes after the trap');
     assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');
     assert.equal(await lap.evaluate(() => window.munkasDb), 2);
+  }));
+
+// The page's program made to answer nothing: its worker, made from feladat.js, hears no message.
+const nemValaszol = (program) => {
+  assert.ok(program.includes('self.onmessage = async'), 'the worker\'s handler is not where the copy stops it');
+  return program.replace('self.onmessage = async', 'self.nemHallott = async');
+};
+const elozetesre = (lap) => lap.waitForFunction(() => document.body.dataset.elozetes !== undefined, { timeout: 20000 });
+// What the page shows of a run: the report, the messages, the status, and whether the record and the pictures are in.
+const mutatott = (lap) => lap.evaluate(() => ({
+  jelentes: document.getElementById('jelentes').textContent,
+  uzenet: document.getElementById('uzenet').textContent,
+  elozetes: document.body.dataset.elozetes,
+  allapot: document.body.dataset.allapot ?? null,
+  rekord: window.feladatFutas !== null,
+  rajz: document.querySelector('#terkep .adatok')?.childElementCount > 0,
+  menthato: !document.getElementById('mentes').disabled,
+}));
+
+test('each example opened shows the report, messages and status of the program before it has run, and its run the '
+  + 'same bytes with the record and the pictures', async () => {
+  const mappa = masolat(nemValaszol);
+  try {
+    for (const eset of esetek().filter((e) => e.pelda)) {
+      await lapon({ hash: `#${eset.nev}`, masik: pathToFileURL(mappa + path.sep).href, varas: elozetesre },
+        async (lap) => {
+          const elotte = await mutatott(lap);
+          bajtonkent(elotte.jelentes, eset.ki, `${eset.nev}: #jelentes before the program`);
+          bajtonkent(elotte.uzenet, eset.hiba, `${eset.nev}: #uzenet before the program`);
+          assert.deepEqual([elotte.elozetes, elotte.allapot, elotte.rekord, elotte.rajz, elotte.menthato],
+            [eset.allapot, null, false, false, eset.allapot === '0'], eset.nev);
+        });
+      await lapon({ hash: `#${eset.nev}` }, async (lap) => {
+        const utana = await mutatott(lap);
+        bajtonkent(utana.jelentes, eset.ki, `${eset.nev}: #jelentes of the program's run`);
+        bajtonkent(utana.uzenet, eset.hiba, `${eset.nev}: #uzenet of the program's run`);
+        assert.deepEqual([utana.elozetes, utana.allapot, utana.rekord, utana.rajz],
+          [eset.allapot, eset.allapot, true, eset.allapot === '0'], eset.nev);
+      });
+    }
+  } finally {
+    fs.rmSync(mappa, { recursive: true, force: true });
+  }
+});
+
+// Before the page's scripts: the layout shifts that the page makes by itself, summed, where the engine tells them.
+const elmozdulasokFigyelese = () => {
+  window.elmozdulas = null;
+  if (PerformanceObserver.supportedEntryTypes.includes('layout-shift')) {
+    window.elmozdulas = 0;
+    new PerformanceObserver((lista) => {
+      for (const e of lista.getEntries()) {
+        window.elmozdulas += e.hadRecentInput ? 0 : e.value;
+      }
+    }).observe({ type: 'layout-shift', buffered: true });
+  }
+};
+
+test('nothing on the page at #teljes-100 moves while it loads and its results arrive, on a wide screen and a phone\'s',
+  { skip: nemFut('elott') ?? false }, (t) =>
+  lapon({ hash: '#teljes-100', elott: elmozdulasokFigyelese }, async (lap) => {
+    for (const [szel, mag] of [[1280, 1000], [390, 844]]) {
+      await lap.setViewport({ width: szel, height: mag });
+      await szamitasra(lap, () => lap.reload());
+      // The frames after the pictures are drawn.
+      await lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => requestAnimationFrame(kesz))));
+      const osszeg = await lap.evaluate(() => window.elmozdulas);
+      if (osszeg === null) {
+        t.skip(`${motor} tells no layout shift`);
+        return;
+      }
+      assert.equal(osszeg, 0, `the layout shifts at ${szel} px wide`);
+    }
   }));
 
 const betoltesiHiba = /^The page's files are incomplete or blocked: its program could not be loaded \(.+\)\. Reload the page, or download it again\.$/;

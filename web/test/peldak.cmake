@@ -1,6 +1,6 @@
-# The examples' markup: an example whose name, words and text hold quotes, ampersands and angle brackets has each of
-# them written as a character reference, so that its attributes and text stay data; its count is its header's first
-# number.
+# The examples' markup: an example whose name, words, text, report and messages hold quotes, ampersands and angle
+# brackets has each of them written as a character reference, so that its attributes and text stay data; its count
+# is its header's first number.
 include(${CMAKE_CURRENT_LIST_DIR}/../peldak.cmake)
 
 set(dir ${CMAKE_CURRENT_BINARY_DIR}/peldak-teszt)
@@ -8,8 +8,8 @@ file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
 set(name "a\"b&c<d>'e")
 file(WRITE "${dir}/${name}.txt" "1 <b>&amp;</b> \"x\"\n")
-feladat_pelda(template "${dir}/${name}.txt" "the <i>\"odd\"</i> one")
-set(expected "<template class=\"pelda\" data-azonosito=\"a&quot;b&amp;c&lt;d&gt;&#39;e\" data-nev=\"a&quot;b&amp;c&lt;d&gt;&#39;e.txt\" data-leiras=\"the &lt;i&gt;&quot;odd&quot;&lt;/i&gt; one, 1 sighting\">1 &lt;b&gt;&amp;amp;&lt;/b&gt; &quot;x&quot;\n</template>\n")
+feladat_pelda(template "${dir}/${name}.txt" "the <i>\"odd\"</i> one" "#\n<i>&amp;\n" "-: \"'x'\" > <" "0")
+set(expected "<template class=\"pelda\" data-azonosito=\"a&quot;b&amp;c&lt;d&gt;&#39;e\" data-nev=\"a&quot;b&amp;c&lt;d&gt;&#39;e.txt\" data-leiras=\"the &lt;i&gt;&quot;odd&quot;&lt;/i&gt; one, 1 sighting\" data-jelentes=\"#\n&lt;i&gt;&amp;amp;\n\" data-uzenet=\"-: &quot;&#39;x&#39;&quot; &gt; &lt;\" data-allapot=\"0\">1 &lt;b&gt;&amp;amp;&lt;/b&gt; &quot;x&quot;\n</template>\n")
 file(REMOVE_RECURSE ${dir})
 if(NOT template STREQUAL expected)
   message(FATAL_ERROR "the example is written as\n${template}instead of\n${expected}")
