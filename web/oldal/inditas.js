@@ -66,3 +66,6 @@ document.addEventListener('DOMContentLoaded', async () => {
     programmal(helyben);
   }
 }, { once: true });
+// Every control now does what it says: the style that hid them, and the notice that the script did not start, are
+// lifted.
+document.documentElement.dataset.indult = '';

@@ -19,9 +19,14 @@ export function tajekoztatas(szoveg) {
   elemek.tajekoztato.textContent = szoveg;
 }
 
-export function haladasJelzese(feladat, olvasva) {
-  if (friss(feladat.sorszam)) {
-    tajekoztatas(haladasSzavakkal(olvasva, feladat.adat.size ?? feladat.adat.length));
+// The most read of the computation under way, so that its note never steps back, as a run begun again would make it.
+let haladas = { sorszam: 0, olvasva: 0 };
+
+// The progress of the computation sorszam: olvasva bytes read of its meret.
+export function haladasJelzese(sorszam, olvasva, meret) {
+  if (friss(sorszam)) {
+    haladas = { sorszam, olvasva: haladas.sorszam === sorszam ? Math.max(haladas.olvasva, olvasva) : olvasva };
+    tajekoztatas(haladasSzavakkal(haladas.olvasva, meret));
   }
 }
 

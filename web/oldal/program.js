@@ -20,9 +20,9 @@ const program = {
   munkasUtana: false, // whether the worker starts once the first computation has run on the page's thread
 };
 
-// What the page is told, and asked: eredmeny(sorszam, eredmeny) of each result, halad(feladat, olvasva) of a long
-// run's progress, friss(sorszam) whether a computation is still wanted, hely('munkas' or 'oldal') of where the
-// program runs.
+// What the page is told, and asked: eredmeny(sorszam, eredmeny) of each result, halad(sorszam, olvasva, meret) of a
+// long run's progress, olvasva bytes read of meret, friss(sorszam) whether a computation is still wanted,
+// hely('munkas' or 'oldal') of where the program runs.
 let hivasok = null;
 
 const futasEredmenye = (eredmeny) => (eredmeny.olvasasiHiba !== undefined ?
@@ -101,8 +101,9 @@ export function programInditasa(tajekoztatasok, elsoHelyben = false) {
 
 // Hands the computation feladat, { sorszam, adat, nev, atadhato }, to the program: its input adat, bytes or a Blob
 // such as a file, which messages call nev; atadhato when the bytes were read for the worker alone. Its result goes
-// to hivasok.eredmeny.
-export function programFuttatasa(feladat) {
+// to hivasok.eredmeny. Its size is kept as meret, since bytes handed to the worker are gone from the page.
+export function programFuttatasa(bejovo) {
+  const feladat = bejovo.meret === undefined ? { ...bejovo, meret: bejovo.adat.size ?? bejovo.adat.length } : bejovo;
   // A computation begun before the program has started, such as a key typed while feladat.js loads, waits for it.
   if (hivasok === null) {
     program.varo = feladat;
@@ -122,7 +123,8 @@ export function programFuttatasa(feladat) {
     program.fut = { sorszam: feladat.sorszam, indult: performance.now(), feladat };
     // Bytes the page read for the worker alone go to it, not a copy of them.
     program.munkas.postMessage(feladat, feladat.atadhato ? [feladat.adat.buffer] : []);
-    setTimeout(() => program.fut?.sorszam === feladat.sorszam && hivasok.halad(feladat, 0), pillanat);
+    setTimeout(() => program.fut?.sorszam === feladat.sorszam && hivasok.halad(feladat.sorszam, 0, feladat.meret),
+      pillanat);
   }
 }
 
@@ -131,7 +133,7 @@ function munkasUzenete(munkas, uzenet) {
     return;
   }
   if (uzenet.tipus === 'halad') {
-    hivasok.halad(program.fut.feladat, uzenet.olvasva);
+    hivasok.halad(program.fut.sorszam, uzenet.olvasva, program.fut.feladat.meret);
     return;
   }
   if (uzenet.tipus === 'betoltve') {

@@ -341,7 +341,32 @@ test('a WebAssembly that does not compile is told, and the page opened again onc
     })));
 });
 
-test('without JavaScript the page says that it needs it, and that the program does not',
+// The controls and notices that the page shows: the ids (or else classes) of the controls seen, and the notice that
+// the script did not start, when it is seen.
+const latott = (lap) => lap.evaluate(() => {
+  const lathato = (e) => e.checkVisibility({ visibilityProperty: true });
+  return {
+    vezerlok: [...document.querySelectorAll('textarea, select, input, button, label.gomb')].filter(lathato)
+      .map((e) => e.id || e.className),
+    hiba: lathato(document.getElementById('szkript-hiba')) ? document.getElementById('szkript-hiba').textContent : null,
+  };
+});
+
+test('a page whose script did not load shows no control, and says what failed', async () => {
+  await lapon({}, async (lap) => {
+    const { vezerlok, hiba } = await latott(lap);
+    assert.deepEqual(vezerlok, ['peldak', 'gomb', 'fajl', 'bemenet', 'masolas', 'mentes', 'tablazat-gomb']);
+    assert.equal(hiba, null);
+  });
+  await lapon({ hianyzik: ['oldal.js'], varas: async () => {} }, async (lap) => {
+    await lap.waitForFunction(() => document.getElementById('szkript-hiba').checkVisibility({ visibilityProperty: true }));
+    const { vezerlok, hiba } = await latott(lap);
+    assert.deepEqual(vezerlok, []);
+    assert.match(hiba.replace(/\s+/g, ' '), /^The page's script did not start, so it shows no controls: its files are incomplete or blocked\. Reload the page/);
+  });
+});
+
+test('without JavaScript the page says that it needs it, and that the program does not, and shows no control',
   { skip: nemFut('szkriptNelkul') ?? false }, async () => {
   const lap = await kozos.kornyezet.bongeszo.newPage();
   try {
@@ -353,6 +378,9 @@ test('without JavaScript the page says that it needs it, and that the program do
     const doboz = await (await lap.$('main')).boundingBox();
     assert.ok(doboz !== null);
     assert.ok(await lap.$('.figyelem'), 'the notice is not shown');
+    // Past the moment after which a script that did not start is told, which scripting off leaves to noscript.
+    await new Promise((kesz) => setTimeout(kesz, 1500));
+    assert.deepEqual(await latott(lap), { vezerlok: [], hiba: null });
   } finally {
     await lap.close();
   }

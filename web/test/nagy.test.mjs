@@ -72,11 +72,11 @@ function oldalakMemoriaja() {
 }
 
 // In the page: from now until the status is set, how late a zero timeout comes back at the most, sampled again and
-// again, and every notice the page showed meanwhile.
+// again, and every notice the page showed meanwhile, in order.
 const valaszkeszsegFigyelese = () => {
-  window.figyeles = { legkesobb: 0, mintak: 0, tajekoztatasok: new Set() };
+  window.figyeles = { legkesobb: 0, mintak: 0, tajekoztatasok: [] };
   const tajekoztatas = document.getElementById('tajekoztatas');
-  new MutationObserver(() => window.figyeles.tajekoztatasok.add(tajekoztatas.textContent))
+  new MutationObserver(() => window.figyeles.tajekoztatasok.push(tajekoztatas.textContent))
     .observe(tajekoztatas, { childList: true, characterData: true, subtree: true });
   const minta = () => {
     const eleje = performance.now();
@@ -90,6 +90,24 @@ const valaszkeszsegFigyelese = () => {
   };
   minta();
 };
+
+// Checks the notices of a run over meret bytes, in the order shown: each step of progress names the input's size and
+// more read than the one before, and none is followed by a vaguer note.
+function haladasEllenorzese(tajekoztatasok, meret) {
+  const munka = tajekoztatasok.filter((sz) => sz.startsWith('Working'));
+  const egesz = `${(meret / 1048576).toFixed(1)} MiB`;
+  let elozo = -1;
+  for (const [i, sz] of munka.entries()) {
+    if (sz === 'Working on it.') {
+      assert.ok(elozo < 0, `the note stepped back to "${sz}" after progress: ${munka.slice(0, i + 1).join(' | ')}`);
+      continue;
+    }
+    const [, olvasva, osszes] = /^Working: ([\d.]+) MiB of ([\d.]+ MiB) read\.$/.exec(sz) ?? [];
+    assert.equal(osszes, egesz, `the note "${sz}" names another size than the input's`);
+    assert.ok(Number(olvasva) >= elozo, `the note stepped back: ${munka.slice(0, i + 1).join(' | ')}`);
+    elozo = Number(olvasva);
+  }
+}
 
 // Opens the file at ut while the page's answers, the memory and the time are watched; checks that the page
 // answered throughout and said it was working, and that the result is the command line's. Returns the page
@@ -113,12 +131,13 @@ async function hosszuFutas(lap, ut, vartUzenet, t) {
   const mutatott = await eredmeny(lap);
   bajtonkent(mutatott.jelentes, vartJelentes('teljes-100'), '#jelentes');
   assert.equal(mutatott.uzenet, vartUzenet.replace('NAME', path.basename(ut)));
-  const figyeles = await lap.evaluate(() => ({ ...window.figyeles, tajekoztatasok: [...window.figyeles.tajekoztatasok] }));
+  const figyeles = await lap.evaluate(() => window.figyeles);
   assert.ok(figyeles.mintak > 1, 'the page was not sampled while the program ran');
   assert.ok(figyeles.legkesobb < 100, `a zero timeout came back after ${figyeles.legkesobb} ms`);
   if (ido > 500) {
     assert.ok(figyeles.tajekoztatasok.some((sz) => sz.startsWith('Working')), `no notice of work: ${figyeles.tajekoztatasok}`);
   }
+  haladasEllenorzese(figyeles.tajekoztatasok, fs.statSync(ut).size);
   let halom = '';
   if (nemFut('metrikak')) {
     t.diagnostic(`${motor}: ${nemFut('metrikak')}`);
