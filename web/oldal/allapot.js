@@ -8,6 +8,7 @@ export const elemek = {
   peldaValaszto: $('peldak'),
   forras: $('forras'),
   visszavonasGomb: $('visszavonas'),
+  helyben: $('helyben'),
   reszlet: $('reszlet'),
   reszletSzoveg: $('reszlet-szoveg'),
   szerkesztes: $('szerkesztes'),

@@ -7,7 +7,8 @@ import { aktualisBemenet, atiras, gepelve, tortenetLepes, ujBemenet, valtas, vis
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
 import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
-import { atalakithatoFajl, elozetesMutatasa } from './megjelenites.js';
+import { atalakithatoFajl, elozetesMutatasa, elutasitasJelzese } from './megjelenites.js';
+import { programElutasitasa } from './program.js';
 import { kihagyasSzavakkal, ujraKerveSzavakkal } from './szavak.js';
 import { taroltBlob, taroltJel, taroltSzoveg, tarolasKorlat } from './tarolas.js';
 import { kezdoBemenet } from './visszavonas.js';
@@ -130,10 +131,17 @@ export function lapVisszavonasa(irany = 'vissza') {
   }
 }
 
-// Opens the file fajl, with the page's note megjegyzes.
-const fajlMegnyitasa = (fajl, megjegyzes = '') => csere(blobBemenet({ eredet: 'fajl', adat: fajl, nev: fajl.name,
-  megnevezes: fajl.name, megjegyzes,
-  leiras: `The file ${fajl.name}, its bytes as they are; editing it makes it your text.` }));
+// Opens the file fajl, with the page's note megjegyzes; a file too long for where the program runs is refused before
+// it replaces anything.
+function fajlMegnyitasa(fajl, megjegyzes = '') {
+  const elutasitas = programElutasitasa(fajl.size);
+  if (elutasitas !== null) {
+    elutasitasJelzese(elutasitas);
+    return;
+  }
+  csere(blobBemenet({ eredet: 'fajl', adat: fajl, nev: fajl.name, megnevezes: fajl.name, megjegyzes,
+    leiras: `The file ${fajl.name}, its bytes as they are; editing it makes it your text.` }));
+}
 
 export function fajlValasztasa() {
   const [fajl] = elemek.fajl.files;

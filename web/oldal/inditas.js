@@ -1,14 +1,14 @@
 // The page's script: runs the program on the data set typed, opened or dropped, shows the bytes of its report and
 // messages, selects the place a message names, and draws the five answers from the run's own record. This module
 // wires the page's events to the modules that answer them and starts the page.
-import { elemek, friss, programHelye } from './allapot.js';
+import { elemek, friss } from './allapot.js';
 import { beillesztes, bevitel, billentyu, ejtes, fajlValasztasa, gepelesReszletre, kezdes, lapVisszavonasa,
   peldaValasztasa, reszletSzerkesztese, tortenetValtozasa, utf16Atalakitasa } from './bevitel.js';
 import { fogalomEsemenyek } from './fogalmak.js';
 import { peldaAzonositok, peldaSablonja } from './forras.js';
 import { kiemeles, szelessegValtozasa, tablazatValtasa } from './kepek.js';
 import { helyKijelolese } from './kijeloles.js';
-import { eredmenyErkezett, haladasJelzese, masolas, mentes } from './megjelenites.js';
+import { eredmenyErkezett, haladasJelzese, masolas, mentes, programHelyeJelzese } from './megjelenites.js';
 import { programInditasa } from './program.js';
 import { peldaCimkeje } from './szavak.js';
 
@@ -55,7 +55,7 @@ window.addEventListener('popstate', tortenetValtozasa);
 const elso = kezdes(elemek.peldaValaszto.options[1].value);
 const programmal = (helyben) => {
   szelessegOlvasasa();
-  programInditasa({ eredmeny: eredmenyErkezett, halad: haladasJelzese, friss, hely: programHelye }, helyben);
+  programInditasa({ eredmeny: eredmenyErkezett, halad: haladasJelzese, friss, hely: programHelyeJelzese }, helyben);
 };
 document.addEventListener('DOMContentLoaded', async () => {
   const { elore, helyben } = await elso;

@@ -1,11 +1,13 @@
 // Showing a result: the report, the messages, the page's notes and the pictures, painted in one frame once the first
 // pictures are drawn, an example's report and messages before the program has run, and copying and saving the
 // report.
-import { aktualisSzamitas, elemek, elozetesJelzese, eredmenyJelzese, friss, meres } from './allapot.js';
+import { aktualisSzamitas, elemek, elozetesJelzese, eredmenyJelzese, friss, meres, programHelye }
+  from './allapot.js';
 import { eredmenyRajzolasa, kepekRajzolva } from './kepek.js';
 import { helyJelzese } from './kijeloles.js';
 import { egyeztetes } from './svg.js';
-import { haladasSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok } from './szavak.js';
+import { haladasSzavakkal, helybenSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok }
+  from './szavak.js';
 import { dekodolo, kodolo } from './szoveg.js';
 
 let kimenet = new Uint8Array(0); // the bytes of the report shown, which saving writes
@@ -17,6 +19,17 @@ export const atalakithatoFajl = () => atalakithato;
 
 export function tajekoztatas(szoveg) {
   elemek.tajekoztato.textContent = szoveg;
+}
+
+// A result that is no run of the program's, such as its refusal of an input, told alone: what was shown stays.
+export const elutasitasJelzese = (eredmeny) => tajekoztatas(oldalUzenete(eredmeny, ''));
+
+// Where the program runs, hol, as program.js tells it: where no worker may start, the page says so, and the most the
+// program reads on its own thread, korlat (else null).
+export function programHelyeJelzese(hol, korlat) {
+  programHelye(hol);
+  elemek.helyben.hidden = korlat === null;
+  elemek.helyben.textContent = korlat === null ? '' : helybenSzavakkal(korlat);
 }
 
 // The most read of the computation under way, so that its note never steps back, as a run begun again would make it.

@@ -5,7 +5,14 @@
 //   { fajta: 'futas', allapot, ki, hiba, futas, ido }: the program ran, with its status, output, messages, record;
 //   { fajta: 'olvasasiHiba', uzenet }: the input could not be read;
 //   { fajta: 'programHiba', uzenet }: the run stopped unexpectedly;
-//   { fajta: 'betoltesHiba', uzenet }: the program could not be loaded.
+//   { fajta: 'betoltesHiba', uzenet }: the program could not be loaded;
+//   { fajta: 'helybenTulNagy', meret, korlat }: the input of meret bytes is more than the page's thread reads.
+
+// Where no worker may start, the program runs on the page's thread, where a run is one task that holds the page up
+// until it ends: there it reads an input of this size at the most. With a file of white space, the slowest input per
+// byte, the page's longest task was 49 ms for 4 MiB in Chromium and Firefox, and for 8 MiB 76 ms in Chromium, 105 ms
+// in Firefox and 69 ms in WebKit, on this machine under a load of 20.
+const helybenKorlat = 4 * 1048576;
 
 // A run that has gone on this long is stopped, rather than waited for, when a newer input comes: starting a fresh
 // worker costs less. A run that lasts longer than this is told as work in progress.
@@ -18,11 +25,13 @@ const program = {
   fut: null, // the run under way in the worker: { sorszam, indult, feladat }, feladat as programFuttatasa had it
   varo: null, // the newest computation that waits for that run to end, as programFuttatasa had it
   munkasUtana: false, // whether the worker starts once the first computation has run on the page's thread
+  tiltott: false, // whether the browser lets the page start no worker
 };
 
 // What the page is told, and asked: eredmeny(sorszam, eredmeny) of each result, halad(sorszam, olvasva, meret) of a
 // long run's progress, olvasva bytes read of meret, friss(sorszam) whether a computation is still wanted,
-// hely('munkas' or 'oldal') of where the program runs.
+// hely('munkas' or 'oldal', korlat) of where the program runs, with the most it reads there where no worker may
+// start, else null.
 let hivasok = null;
 
 const futasEredmenye = (eredmeny) => (eredmeny.olvasasiHiba !== undefined ?
@@ -30,7 +39,7 @@ const futasEredmenye = (eredmeny) => (eredmeny.olvasasiHiba !== undefined ?
 
 function helybenInditas() {
   program.munkas = null;
-  hivasok.hely('oldal');
+  hivasok.hely('oldal', program.tiltott ? helybenKorlat : null);
   try {
     program.helyben = feladatProgramja(false);
   } catch (hiba) {
@@ -51,11 +60,12 @@ function munkasInditasa() {
     munkas = new Worker(url);
   } catch {
     URL.revokeObjectURL(url);
+    program.tiltott = true;
     helybenInditas();
     return;
   }
   program.munkas = munkas;
-  hivasok.hely('munkas');
+  hivasok.hely('munkas', null);
   let valaszolt = false;
   munkas.addEventListener('message', ({ data }) => {
     if (!valaszolt) {
@@ -72,6 +82,7 @@ function munkasInditasa() {
       munkas.terminate();
       const varo = program.fut?.feladat ?? program.varo;
       program.varo = null;
+      program.tiltott = true;
       helybenInditas();
       if (varo) {
         programFuttatasa(varo);
@@ -98,6 +109,11 @@ export function programInditasa(tajekoztatasok, elsoHelyben = false) {
     programFuttatasa(varo);
   }
 }
+
+// The program's refusal of an input of meret bytes, as a result, where it runs on the page's thread and the input is
+// more than it reads there; else null.
+export const programElutasitasa = (meret) => (program.tiltott && meret > helybenKorlat ?
+  { fajta: 'helybenTulNagy', meret, korlat: helybenKorlat } : null);
 
 // Hands the computation feladat, { sorszam, adat, nev, atadhato }, to the program: its input adat, bytes or a Blob
 // such as a file, which messages call nev; atadhato when the bytes were read for the worker alone. Its result goes
@@ -181,6 +197,11 @@ async function bajtokkalUjra(feladat) {
 
 // On the page's thread the whole input is read first, since a page may only read a file while it waits.
 async function helybenFuttatas(feladat) {
+  const elutasitas = programElutasitasa(feladat.meret);
+  if (elutasitas !== null) {
+    hivasok.eredmeny(feladat.sorszam, elutasitas);
+    return;
+  }
   const { helyben, munkasUtana } = program;
   program.munkasUtana = false;
   try {

@@ -176,6 +176,10 @@ export const ujraKerveSzavakkal = (bemenet, korlat) =>
   `${bemenet.nev} (${meretSzavakkal(bemenet.meret)}) was open before the page was loaded again; the page keeps ` +
   `only inputs up to ${meretSzavakkal(korlat)} for that, and not after another tab opened one: open it again.`;
 
+// The note of a page whose program runs on its own thread, which reads at most korlat bytes there.
+export const helybenSzavakkal = (korlat) => 'This browser lets the page start no worker, so the program runs on the ' +
+  `page's own thread, where it reads up to ${meretSzavakkal(korlat)} without holding the page up.`;
+
 // What the page says of an input of no byte, which is no data set yet: what to type, and where that is told. nev is
 // what the program's messages would call the input, "-" for the text area's.
 const uresSzavakkal = (nev) => `${nev === '-' ? 'The box' : nev} is empty, so there is nothing to run: type or ` +
@@ -221,6 +225,11 @@ export function oldalUzenete(eredmeny, nev) {
   switch (eredmeny.fajta) {
     case 'oldalUzenet':
       return eredmeny.szoveg;
+    case 'helybenTulNagy':
+      return `This input is ${meretSzavakkal(eredmeny.meret)}, more than the ${meretSzavakkal(eredmeny.korlat)} ` +
+        'that the program reads on the page\'s own thread without holding it up, since this browser lets the page start no worker. ' +
+        'Allow the page workers (a content security policy needs worker-src blob:), or run the command-line ' +
+        'program, feladat, on it.';
     case 'olvasasiHiba':
       return `${nev} cannot be read: ${eredmeny.uzenet}`;
     case 'programHiba':

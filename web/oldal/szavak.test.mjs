@@ -147,6 +147,10 @@ test('the page\'s own words for each kind of result that is no run', () => {
       'input (RuntimeError: unreachable). It starts afresh for the next change.'],
     [{ fajta: 'betoltesHiba', uzenet: 'feladat.js did not load' }, 'The page\'s files are incomplete or blocked: ' +
       'its program could not be loaded (feladat.js did not load). Reload the page, or download it again.'],
+    [{ fajta: 'helybenTulNagy', meret: 8 * 1048576 + 1, korlat: 8 * 1048576 }, 'This input is 8.0 MiB, more than the ' +
+      '8.0 MiB that the program reads on the page\'s own thread without holding it up, since this browser lets the ' +
+      'page start no worker. Allow the page workers (a content security policy needs worker-src blob:), or run the ' +
+      'command-line program, feladat, on it.'],
   ]) {
     assert.equal(oldalUzenete(eredmeny, 'a.txt'), szoveg);
   }

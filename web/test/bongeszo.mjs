@@ -163,8 +163,9 @@ async function hianyosMasolat(hianyzik) {
 }
 
 // Each request that puppeteer sees is intercepted: one outside the page's folder is refused and kept in kint, the
-// others in bent. The files named in hianyzik fail to load, as if they were missing.
-async function kerelmekFigyelese(lap, gyoker, kerelmek, hianyzik) {
+// others in bent. The files named in hianyzik fail to load, as if they were missing. An error whose text tures
+// matches is one the test expects, and is not kept.
+async function kerelmekFigyelese(lap, gyoker, kerelmek, hianyzik, tures) {
   await lap.setRequestInterception(true);
   lap.on('request', (kerelem) => {
     const url = kerelem.url();
@@ -186,13 +187,16 @@ async function kerelmekFigyelese(lap, gyoker, kerelmek, hianyzik) {
   const figyelo = { varok: new Set() };
   hibaFigyelok.set(lap, figyelo);
   lap.on('pageerror', (hiba) => {
+    if (tures?.test(hiba.message)) {
+      return;
+    }
     kerelmek.hibak.push(hiba.message);
     figyelo.varok.forEach((elutasitas) => elutasitas(new Error(`the page threw: ${hiba.message}`)));
   });
   // An error in the console, such as a policy that blocked something, except that of a file made to fail.
   lap.on('console', (uzenet) => {
     const hely = uzenet.location().url ?? '';
-    if (uzenet.type() === 'error' && !hianyzik.some((fajl) => hely === gyoker + fajl)) {
+    if (uzenet.type() === 'error' && !hianyzik.some((fajl) => hely === gyoker + fajl) && !tures?.test(uzenet.text())) {
       kerelmek.naplo.push(uzenet.text().slice(0, 200));
     }
   });
@@ -214,10 +218,10 @@ const oldalbeliKerelmek = () => ({
 
 // Opens the page in a new tab, with elott run in the page before its scripts, and waits for its first computation,
 // or for what varas waits for. The requests it makes are kept: those of its folder in bent, any other in kint. The
-// files named in hianyzik fail to load, as if they were missing. The page is the one built, or the one in the folder
-// at the address masik.
+// files named in hianyzik fail to load, as if they were missing; the errors whose text tures matches are expected.
+// The page is the one built, or the one in the folder at the address masik.
 export async function megnyitas(kornyezet,
-  { hash = '', elott = null, hianyzik = [], masik = null, varas = allapotra } = {}) {
+  { hash = '', elott = null, hianyzik = [], masik = null, varas = allapotra, tures = null } = {}) {
   if (elott !== null && nemFut('elott')) {
     throw new Error(nemFut('elott'));
   }
@@ -226,7 +230,7 @@ export async function megnyitas(kornyezet,
   const gyoker = masolat?.gyoker ?? masik ?? kornyezet.gyoker;
   const szerver = masolat ? masolat.szerver : kornyezet.szerver;
   const kerelmek = { bent: [], kint: [], hibak: [], naplo: [] };
-  const oldal = { lap: null, kerelmek, gyoker, szerver, eltakaritas: () => masolat?.eltakaritas() };
+  const oldal = { lap: null, kerelmek, gyoker, szerver, tures, eltakaritas: () => masolat?.eltakaritas() };
   if (szerver) {
     szerver.naplo.length = 0;
   }
@@ -239,7 +243,7 @@ export async function megnyitas(kornyezet,
     } else {
       oldal.lap = await kornyezet.bongeszo.newPage();
       await oldal.lap.setViewport({ width: 1280, height: 1000 });
-      await kerelmekFigyelese(oldal.lap, gyoker, kerelmek, motor === 'chromium' ? hianyzik : []);
+      await kerelmekFigyelese(oldal.lap, gyoker, kerelmek, motor === 'chromium' ? hianyzik : [], tures);
       if (elott !== null) {
         await oldal.lap.evaluateOnNewDocument(elott);
       }
@@ -280,12 +284,12 @@ export const munkasokSzamlalasa = () => {
 };
 
 // Closes the tab after checking that it asked for nothing outside its folder, and threw and logged no error.
-export async function bezaras({ lap, kerelmek, gyoker, eltakaritas }) {
+export async function bezaras({ lap, kerelmek, gyoker, tures, eltakaritas }) {
   try {
     if (motor === 'webkit') {
       const { betoltott, hibak } = await lap.evaluate(oldalbeliKerelmek);
       kerelmek.kint.push(...betoltott.filter((url) => !url.startsWith(gyoker) && !/^(data|blob):/.test(url)));
-      kerelmek.hibak.push(...hibak);
+      kerelmek.hibak.push(...hibak.filter((hiba) => !tures?.test(hiba)));
     }
     await lap.close();
   } finally {

@@ -189,7 +189,7 @@ test('a text brought back by a reload is run first on the page\'s thread, and th
   }));
 
 // A browser that starts no worker from the page: the page runs the program on its own thread, typed text and files
-// alike, and says nothing of it.
+// alike, and says so beside the input, not as a notice of each run.
 test('where no worker starts, the program runs on the page\'s thread', { skip: nemFut('elott') ?? false }, () =>
   lapon({ elott: () => {
     window.Worker = class {
@@ -199,6 +199,7 @@ test('where no worker starts, the program runs on the page\'s thread', { skip: n
     };
   } }, async (lap) => {
     assert.equal(await lap.evaluate(() => document.body.dataset.program), 'oldal');
+    assert.match(await lap.$eval('#helyben', (e) => (e.hidden ? '' : e.textContent)), /start no worker/);
     await beillesztes(lap, pelda('pelda2'));
     bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes typed');
     await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));

@@ -6,11 +6,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import {
   bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, kozosBongeszo,
-  megnyitas, munkasokSzamlalasa, nemFut, pelda, peldaMappa, szamitasra, vagolapra, vartJelentes,
+  megnyitas, munkasokSzamlalasa, nemFut, oldalMasolata, pelda, peldaMappa, szamitasra, vagolapra, vartJelentes,
 } from './bongeszo.mjs';
-import { pathToFileURL } from 'node:url';
 import { motor } from './motorok.mjs';
 
 const adatsor = pelda('teljes-100');
@@ -350,4 +350,62 @@ describe('odd inputs', () => {
     assert.equal(await tajekoztatas(), 'eltunt.txt cannot be read: The file could not be read.');
     assert.deepEqual(await ures(), { jelentes: '', uzenet: '', allapot: '2', szoveg: '', forras: '' });
   });
+});
+
+// A copy of the page whose security policy lets no worker start, as a site may serve it: the program runs on the
+// page's thread, which reads only what it can without holding the page up, and says so.
+describe('where no worker may start', () => {
+  let masolat;
+  before(() => {
+    masolat = oldalMasolata({ valtozasok: { 'index.html': (s) => s.replace(' worker-src blob:;', '') } });
+  });
+  after(() => fs.rmSync(masolat, { recursive: true, force: true }));
+  // The policy's own report of the worker it blocked, which the engines log or throw.
+  const tures = /^(?=.*Content.Security.Policy)(?=.*worker)/is;
+
+  test('a file as long as the page\'s thread reads runs without holding it up; a longer one is refused, and the ' +
+    'input stays', (t) => kozos.lapon({ masik: pathToFileURL(masolat + path.sep).href, tures }, async (lap) => {
+    assert.equal(await lap.evaluate(() => document.body.dataset.program), 'oldal');
+    const megjegyzes = await lap.$eval('#helyben', (e) => (e.hidden ? '' : e.textContent));
+    const [, mib] = /^This browser lets the page start no worker, so the program runs on the page's own thread, where it reads up to ([\d.]+) MiB without holding the page up\.$/.exec(megjegyzes) ?? [];
+    assert.ok(mib, `the page does not say where the program runs: "${megjegyzes}"`);
+    const korlat = Number(mib) * 1048576;
+    const sor = `${' '.repeat(79)}\n`;
+    const ut = nagyFajl('helyben.txt', sor, Math.floor((korlat - Buffer.byteLength(adatsor)) / sor.length));
+    // Zero timeouts one after another, each as soon as the one before has run: the longest gap between two is the
+    // longest task.
+    await szamitasra(lap, async () => {
+      await lap.evaluate(() => {
+        window.szunet = 0;
+        let elozo = performance.now();
+        const lepes = () => {
+          const most = performance.now();
+          window.szunet = Math.max(window.szunet, most - elozo);
+          elozo = most;
+          if (document.body.dataset.allapot === undefined) {
+            setTimeout(lepes);
+          }
+        };
+        setTimeout(lepes);
+      });
+      await fajlValasztasa(lap, ut);
+    });
+    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), `#jelentes of ${fs.statSync(ut).size} bytes`);
+    const szunet = await lap.evaluate(() => window.szunet);
+    t.diagnostic(`${motor}: ${fs.statSync(ut).size} bytes on the page's thread, the longest task ${szunet.toFixed(1)} ms`);
+    assert.ok(szunet < 100, `the page was held up for ${szunet} ms`);
+
+    await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda2.txt'));
+    const mutatott = () => lap.evaluate(() => ['bemenet', 'forras', 'jelentes', 'uzenet']
+      .map((id) => document.getElementById(id)[id === 'bemenet' ? 'value' : 'textContent']));
+    const elotte = await mutatott();
+    const tul = path.join(mappa, 'tul.txt');
+    fs.writeFileSync(tul, Buffer.concat([Buffer.from(adatsor), Buffer.alloc(korlat + 1 - Buffer.byteLength(adatsor), 32)]));
+    await fajlValasztasa(lap, tul);
+    await lap.waitForFunction(() => document.getElementById('tajekoztatas').textContent !== '');
+    assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent), new RegExp(`^This input is ${mib} MiB, ` +
+      `more than the ${mib} MiB that the program reads on the page's own thread without holding it up, since this ` +
+      'browser lets the page start no worker\\. Allow the page workers .+, or run the command-line program, feladat, on it\\.$'));
+    assert.deepEqual(await mutatott(), elotte, 'the input before was not kept');
+  }));
 });
