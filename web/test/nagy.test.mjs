@@ -409,3 +409,47 @@ describe('where no worker may start', () => {
     assert.deepEqual(await mutatott(), elotte, 'the input before was not kept');
   }));
 });
+
+// The page's process after many recomputations, in the engines whose processes are told apart: the examples chosen
+// in turn, each run drawn before the next is chosen, as a person flipping between them makes the page work. Each
+// waits for a frame, so 5,000 take about 90 s.
+describe('memory', { skip: nemFut('memoria') ?? false }, () => {
+  // Chooses the examples in turn, db times in all, in the page, each once the one before is shown.
+  const valtogatas = (db) => {
+    const valaszto = document.getElementById('peldak');
+    const azonositok = [...valaszto.options].map((o) => o.value).filter(Boolean);
+    return new Promise((kesz) => {
+      let k = 0;
+      const figyelo = new MutationObserver(() => document.body.dataset.allapot !== undefined && kovetkezo());
+      const kovetkezo = () => {
+        if (k === db) {
+          figyelo.disconnect();
+          kesz();
+          return;
+        }
+        delete document.body.dataset.allapot;
+        valaszto.value = azonositok[k % azonositok.length];
+        k += 1;
+        valaszto.dispatchEvent(new Event('change'));
+      };
+      figyelo.observe(document.body, { attributes: true, attributeFilter: ['data-allapot'] });
+      kovetkezo();
+    });
+  };
+
+  test('5,000 recomputations leave the page\'s process within 1.5 times its size after the first 100',
+    { todo: motor === 'firefox' ? 'not yet within 1.5 times in Firefox, which frees what a page lets go of late' : false },
+    (t) => kozos.lapon({}, async (lap) => {
+      const mib = (bajt) => Math.round(bajt / 1048576);
+      await lap.evaluate(valtogatas, 100);
+      const kezdet = oldalakMemoriaja();
+      const meresek = [];
+      for (let k = 0; k < 10; ++k) {
+        await lap.evaluate(valtogatas, 490);
+        meresek.push(mib(oldalakMemoriaja()));
+      }
+      const vege = oldalakMemoriaja();
+      t.diagnostic(`${motor}: ${mib(kezdet)} MiB after 100 recomputations, then every 490: ${meresek.join(', ')} MiB`);
+      assert.ok(vege <= 1.5 * kezdet, `the page's process grew from ${mib(kezdet)} MiB to ${mib(vege)} MiB`);
+    }));
+});
