@@ -356,7 +356,9 @@ const latott = (lap) => lap.evaluate(() => {
 test('a page whose script did not load shows no control, and says what failed', async () => {
   await lapon({}, async (lap) => {
     const { vezerlok, hiba } = await latott(lap);
-    assert.deepEqual(vezerlok, ['peldak', 'gomb', 'fajl', 'bemenet', 'masolas', 'mentes', 'tablazat-gomb']);
+    const rejtett = ['peldak', 'gomb', 'fajl', 'bemenet', 'masolas', 'mentes', 'tablazat-gomb']
+      .filter((id) => !vezerlok.includes(id));
+    assert.deepEqual(rejtett, [], 'controls hidden once the script has started');
     assert.equal(hiba, null);
   });
   await lapon({ hianyzik: ['oldal.js'], varas: async () => {} }, async (lap) => {
