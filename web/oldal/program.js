@@ -10,9 +10,10 @@
 
 // Where no worker may start, the program runs on the page's thread, where a run is one task that holds the page up
 // until it ends: there it reads an input of this size at the most. With a file of white space, the slowest input per
-// byte, the page's longest task was 49 ms for 4 MiB in Chromium and Firefox, and for 8 MiB 76 ms in Chromium, 105 ms
-// in Firefox and 69 ms in WebKit, on this machine under a load of 20.
-const helybenKorlat = 4 * 1048576;
+// byte, the page's longest task on this machine under load was 42 ms in Chromium, 49 ms in Firefox and 39 to 44 ms
+// in WebKit for 2 MiB (with a task of about 105 ms now and then in WebKit whatever the size), 28 to 49 ms in
+// Chromium and Firefox for 4 MiB, and 69 to 105 ms in the three for 8 MiB.
+const helybenKorlat = 2 * 1048576;
 
 // A run that has gone on this long is stopped, rather than waited for, when a newer input comes: starting a fresh
 // worker costs less. A run that lasts longer than this is told as work in progress.

@@ -373,27 +373,33 @@ describe('where no worker may start', () => {
     const sor = `${' '.repeat(79)}\n`;
     const ut = nagyFajl('helyben.txt', sor, Math.floor((korlat - Buffer.byteLength(adatsor)) / sor.length));
     // Zero timeouts one after another, each as soon as the one before has run: the longest gap between two is the
-    // longest task.
-    await szamitasra(lap, async () => {
-      await lap.evaluate(() => {
-        window.szunet = 0;
-        let elozo = performance.now();
-        const lepes = () => {
-          const most = performance.now();
-          window.szunet = Math.max(window.szunet, most - elozo);
-          elozo = most;
-          if (document.body.dataset.allapot === undefined) {
-            setTimeout(lepes);
-          }
-        };
-        setTimeout(lepes);
+    // longest task. On a loaded machine WebKit's page had a task of about 105 ms now and then whatever the file's
+    // size (from 1 to 4 MiB it was 25 to 64 ms otherwise), so a run held up so is tried once more, the file chosen
+    // again; a limit that is too large fails both.
+    const szunetek = [];
+    for (let proba = 0; proba < 2 && !(szunetek.at(-1) < 100); ++proba) {
+      await szamitasra(lap, async () => {
+        await lap.evaluate(() => {
+          window.szunet = 0;
+          let elozo = performance.now();
+          const lepes = () => {
+            const most = performance.now();
+            window.szunet = Math.max(window.szunet, most - elozo);
+            elozo = most;
+            if (document.body.dataset.allapot === undefined) {
+              setTimeout(lepes);
+            }
+          };
+          setTimeout(lepes);
+        });
+        await fajlValasztasa(lap, ut);
       });
-      await fajlValasztasa(lap, ut);
-    });
-    bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), `#jelentes of ${fs.statSync(ut).size} bytes`);
-    const szunet = await lap.evaluate(() => window.szunet);
-    t.diagnostic(`${motor}: ${fs.statSync(ut).size} bytes on the page's thread, the longest task ${szunet.toFixed(1)} ms`);
-    assert.ok(szunet < 100, `the page was held up for ${szunet} ms`);
+      bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), `#jelentes of ${fs.statSync(ut).size} bytes`);
+      szunetek.push(await lap.evaluate(() => window.szunet));
+    }
+    t.diagnostic(`${motor}: ${fs.statSync(ut).size} bytes on the page's thread, the longest task ` +
+      `${szunetek.map((sz) => sz.toFixed(1)).join(' ms, then ')} ms`);
+    assert.ok(szunetek.at(-1) < 100, `the page was held up for ${szunetek.join(' ms, then ')} ms`);
 
     await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda2.txt'));
     const mutatott = () => lap.evaluate(() => ['bemenet', 'forras', 'jelentes', 'uzenet']
