@@ -102,10 +102,11 @@ function haladasEllenorzese(tajekoztatasok, meret) {
       assert.ok(elozo < 0, `the note stepped back to "${sz}" after progress: ${munka.slice(0, i + 1).join(' | ')}`);
       continue;
     }
-    const [, olvasva, osszes] = /^Working: ([\d.]+) MiB of ([\d.]+ MiB) read\.$/.exec(sz) ?? [];
+    const [, szam, egyseg, osszes] = /^Working: ([\d.]+) (KiB|MiB) of ([\d.]+ MiB) read\.$/.exec(sz) ?? [];
     assert.equal(osszes, egesz, `the note "${sz}" names another size than the input's`);
-    assert.ok(Number(olvasva) >= elozo, `the note stepped back: ${munka.slice(0, i + 1).join(' | ')}`);
-    elozo = Number(olvasva);
+    const olvasva = Number(szam) * (egyseg === 'KiB' ? 1024 : 1048576);
+    assert.ok(olvasva >= elozo, `the note stepped back: ${munka.slice(0, i + 1).join(' | ')}`);
+    elozo = olvasva;
   }
 }
 
