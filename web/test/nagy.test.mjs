@@ -419,7 +419,7 @@ describe('where no worker may start', () => {
 
 // The page's process after many recomputations, in the engines whose processes are told apart: the examples chosen
 // in turn, each run drawn before the next is chosen, as a person flipping between them makes the page work. Each
-// waits for a frame, so 5,000 take about 90 s.
+// waits for a frame, so 5,000 take under a minute.
 describe('memory', { skip: nemFut('memoria') ?? false }, () => {
   // Chooses the examples in turn, db times in all, in the page, each once the one before is shown.
   const valtogatas = (db) => {
