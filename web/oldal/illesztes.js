@@ -1,6 +1,6 @@
 // Where a paste goes: the text before the caret or the selection, the pasted text, and the text after it, whether
 // that fits the text area or becomes a Blob the program reads whole. Pure: made from what it is given alone.
-import { dekodolo, kodolo, mutatasKorlat, mutatottResz } from './szoveg.js';
+import { kodolo, mutatasKorlat, mutatottResz, szovegKent } from './szoveg.js';
 
 // Whether a text is too long to edit in the text area. Each of its UTF-16 code units is one byte of UTF-8 or more,
 // so a longer text is too long without being encoded, and a shorter one is encoded quickly.
@@ -11,9 +11,6 @@ export function tulHosszu(szoveg) {
   const bajtok = kodolo.encode(szoveg);
   return mutatottResz(bajtok).resz.length < bajtok.length;
 }
-
-// The text area's text before its character index, as the text area normalises it: every CR LF and lone CR made LF.
-const szovegKent = (bajtok) => dekodolo.decode(bajtok).replace(/\r\n?/g, '\n');
 
 // The byte of bajtok, the bytes a part view shows, where the text area's character index lies: the first byte whose
 // text before it is that long, moved past the rest of a character and past the LF of a CR LF.

@@ -40,13 +40,16 @@ export function mutatottResz(bajtok, egesz = bajtok.length) {
   return { resz: bajtok.subarray(0, vege), sorVegen: false };
 }
 
-// The text area's range of the bytes from eltolas, hossz long, of bajtok: it holds their text with every CR LF
-// and lone CR made LF. Null when they lie past the bytes it shows.
+// The text of bajtok as the text area holds it: every CR LF and lone CR made LF.
+export const szovegKent = (bajtok) => dekodolo.decode(bajtok).replace(/\r\n?/g, '\n');
+
+// The text area's range of the bytes from eltolas, hossz long, of bajtok. Null when they lie past the bytes it
+// shows.
 export function szovegbeliTartomany(bajtok, eltolas, hossz) {
   if (eltolas + hossz > bajtok.length) {
     return null;
   }
-  const eleje = dekodolo.decode(bajtok.subarray(0, eltolas)).replace(/\r\n?/g, '\n').length;
+  const eleje = szovegKent(bajtok.subarray(0, eltolas)).length;
   return { eleje, vege: eleje + dekodolo.decode(bajtok.subarray(eltolas, eltolas + hossz)).length };
 }
 
