@@ -2,6 +2,7 @@
 // or tapped, over what follows, until the pointer and the focus have left both, another place is tapped, or Escape
 // is pressed. Each definition is its button's description too, so that a screen reader tells it with the term.
 import { elemek } from './allapot.js';
+import { egyeztetes } from './svg.js';
 
 // The term whose definition shows: its button, the definition's box, and why it shows, of 'mutato' (pointed at,
 // the term or its definition), 'fokusz' and 'koppintas' (tapped or clicked); or null.
@@ -68,7 +69,8 @@ export const fogalomEsemenyek = {
 };
 
 // Draws the answers, by their numbers, from their parts: strings as text, terms ({ szoveg, meghatarozas }) as
-// buttons with their definitions, which no markup of their text ever reaches.
+// buttons with their definitions, which no markup of their text ever reaches. A term drawn again in its place is
+// the same button, so that it keeps the focus.
 export function valaszokRajza(valaszok) {
   const kulcs = JSON.stringify(valaszok);
   if (kulcs === rajzolt) {
@@ -78,25 +80,16 @@ export function valaszokRajza(valaszok) {
   elrejtes();
   const dobozok = [];
   for (const [k, reszek] of Object.entries(valaszok)) {
-    const hova = elemek.valaszok.querySelector(`:scope > [data-valasz="${k}"]`).lastElementChild;
-    hova.replaceChildren(...reszek.map((resz, j) => {
-      if (typeof resz === 'string') {
-        return resz;
-      }
-      const doboz = document.createElement('p');
-      doboz.id = `meghatarozas-${k}-${j}`;
-      doboz.className = 'meghatarozas';
-      doboz.setAttribute('role', 'tooltip');
-      doboz.hidden = true;
-      doboz.textContent = resz.meghatarozas;
-      dobozok.push(doboz);
-      const gomb = document.createElement('button');
-      gomb.type = 'button';
-      gomb.className = 'fogalom';
-      gomb.setAttribute('aria-describedby', doboz.id);
-      gomb.textContent = resz.szoveg;
-      return gomb;
-    }));
+    egyeztetes(elemek.valaszok.querySelector(`:scope > [data-valasz="${k}"]`).lastElementChild,
+      reszek.map((resz, j) => {
+        if (typeof resz === 'string') {
+          return { nev: '#text', szoveg: resz };
+        }
+        const id = `meghatarozas-${k}-${j}`;
+        dobozok.push({ nev: 'p', tul: { id, class: 'meghatarozas', role: 'tooltip', hidden: '' },
+          szoveg: resz.meghatarozas });
+        return { nev: 'button', tul: { type: 'button', class: 'fogalom', 'aria-describedby': id }, szoveg: resz.szoveg };
+      }));
   }
-  elemek.meghatarozasok.replaceChildren(...dobozok);
+  egyeztetes(elemek.meghatarozasok, dobozok);
 }

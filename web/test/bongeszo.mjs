@@ -75,8 +75,8 @@ export function nemFut(lepes) {
 }
 
 // Starts the engine in a profile of its own, and the server when the page is opened from one. gyoker is the
-// address of the page's folder, ending in "/"; a file that the page saves goes to letoltesek. Firefox and WebKit
-// start in the colour scheme sema (motorok.mjs).
+// address of the page's folder, ending in "/"; a file that the page saves goes to letoltesek, and the engine's own
+// files to mappa. Firefox and WebKit start in the colour scheme sema (motorok.mjs).
 export async function inditas({ sema = 'light' } = {}) {
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `feladat-${motor}-`));
   const letoltesek = path.join(profil, 'letoltesek');
@@ -99,6 +99,7 @@ export async function inditas({ sema = 'light' } = {}) {
       gyoker,
       szerver,
       letoltesek,
+      mappa: profil,
       async leallitas() {
         try {
           await bongeszo.close();

@@ -87,12 +87,16 @@ async function chromium(profil) {
 // the one setting of it that would change what a page from disk may do: puppeteer lets every file:// document reach
 // every other, where Firefox makes each its own origin. A saved file goes to letoltesek without a question, as the
 // download settings of Firefox's preferences let a user choose. In the dark scheme, pages see the one that a user
-// chooses in the preferences' "Website appearance".
+// chooses in the preferences' "Website appearance". The memory tests ask it to minimize its memory, as about:memory's
+// button of that name does, through the file that the FIFO setting of about:config makes in the folder holding the
+// profile, where its memory reports then go too (memoriaFelszabaditasa).
 function firefox(profil, letoltesek, sema) {
   return puppeteer.launch({
     browser: 'firefox', executablePath: program('FELADAT_FIREFOX', 'firefox-esr', 'firefox'), headless: true,
-    userDataDir: profil,
+    userDataDir: profil, env: { ...process.env, TMPDIR: path.dirname(profil) },
     extraPrefsFirefox: {
+      'memory_info_dumper.watch_fifo.enabled': true,
+      'memory_info_dumper.watch_fifo.directory': path.dirname(profil),
       'security.fileuri.strict_origin_policy': true,
       'browser.download.folderList': 2,
       'browser.download.dir': letoltesek,

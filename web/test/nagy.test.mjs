@@ -45,7 +45,8 @@ function nagyFajl(nev, sor, darab, vege = '') {
 const oldalFolyamat = { chromium: '--type=renderer', firefox: '-contentproc' }[motor];
 
 // The memory of the browser's page process that holds the most, where the page and its worker run, in bytes: its
-// proportional set size, which counts a page shared with other processes in part.
+// proportional set size, which counts a page shared with other processes in part, less what it gave back for the
+// kernel to take when it likes, which Firefox's allocator does with what it frees.
 function oldalakMemoriaja() {
   const bongeszo = kozos.kornyezet.bongeszo.process().pid;
   const szulo = (pid) => Number(fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
@@ -62,13 +63,38 @@ function oldalakMemoriaja() {
     try {
       if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(oldalFolyamat) && leszarmazott(pid)) {
         legtobb = Math.max(legtobb,
-          Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]) * 1024);
+          osszesites(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8')));
       }
     } catch {
       // A process that ended while it was looked at.
     }
   }
   return legtobb;
+}
+
+const osszesites = (sorok) => (Number(/^Pss:\s+(\d+)/m.exec(sorok)[1]) - Number(/^LazyFree:\s+(\d+)/m.exec(sorok)[1])) *
+  1024;
+
+// Firefox frees what a page let go of at its own pace, which may be thousands of recomputations away, so that what
+// its process holds is seen once it has minimized its memory, as about:memory's button does: its garbage collected
+// and its free memory given back. That writes a memory report, which goes once it is there. The other engines are
+// measured as they are.
+async function memoriaFelszabaditasa() {
+  if (motor !== 'firefox') {
+    return;
+  }
+  const motorMappa = kozos.kornyezet.mappa;
+  const jelentesE = (nev) => /^unified-memory-report-.*\.json\.gz$/.test(nev);
+  const regiek = new Set(fs.readdirSync(motorMappa).filter(jelentesE));
+  await fs.promises.writeFile(path.join(motorMappa, 'debug_info_trigger'), 'minimize memory report\n');
+  for (;;) {
+    const uj = fs.readdirSync(motorMappa).find((nev) => jelentesE(nev) && !regiek.has(nev));
+    if (uj !== undefined) {
+      fs.rmSync(path.join(motorMappa, uj));
+      return;
+    }
+    await new Promise((kesz) => setTimeout(kesz, 100));
+  }
 }
 
 // In the page: from now until the status is set, how late a zero timeout comes back at the most, sampled again and
@@ -418,26 +444,37 @@ describe('where no worker may start', () => {
 });
 
 // The page's process after many recomputations, in the engines whose processes are told apart: the examples chosen
-// in turn, each run drawn before the next is chosen, as a person flipping between them makes the page work. Each
-// waits for a frame, so 5,000 take under a minute.
+// once each, then brought back in turn by Undo and Redo, each run drawn before the next, as a person flipping between
+// them makes the page work. Choosing them again and again would add a history entry each time, of which Firefox keeps
+// about 6.6 KB in the page's process after it has minimized its memory, however many it shows; those are the
+// browser's. Each waits for a frame, so 5,000 take under a minute.
 describe('memory', { skip: nemFut('memoria') ?? false }, () => {
-  // Chooses the examples in turn, db times in all, in the page, each once the one before is shown.
+  // In the page: the examples chosen, each once the one before is shown; then db runs of Undo and Redo in turn,
+  // back to the first example and forward to the last, and again.
   const valtogatas = (db) => {
     const valaszto = document.getElementById('peldak');
     const azonositok = [...valaszto.options].map((o) => o.value).filter(Boolean);
+    const lepesek = azonositok.slice(1).map((azonosito) => () => {
+      valaszto.value = azonosito;
+      valaszto.dispatchEvent(new Event('change'));
+    });
+    for (let k = 0; lepesek.length < azonositok.length - 1 + db; ++k) {
+      const vissza = Math.floor(k / (azonositok.length - 1)) % 2 === 0;
+      lepesek.push(() => document.dispatchEvent(new KeyboardEvent('keydown',
+        { key: 'z', ctrlKey: true, shiftKey: !vissza, bubbles: true, cancelable: true })));
+    }
     return new Promise((kesz) => {
       let k = 0;
       const figyelo = new MutationObserver(() => document.body.dataset.allapot !== undefined && kovetkezo());
       const kovetkezo = () => {
-        if (k === db) {
+        if (k === lepesek.length) {
           figyelo.disconnect();
           kesz();
           return;
         }
         delete document.body.dataset.allapot;
-        valaszto.value = azonositok[k % azonositok.length];
+        lepesek[k]();
         k += 1;
-        valaszto.dispatchEvent(new Event('change'));
       };
       figyelo.observe(document.body, { attributes: true, attributeFilter: ['data-allapot'] });
       kovetkezo();
@@ -445,18 +482,20 @@ describe('memory', { skip: nemFut('memoria') ?? false }, () => {
   };
 
   test('5,000 recomputations leave the page\'s process within 1.5 times its size after the first 100',
-    { todo: motor === 'firefox' ? 'not yet within 1.5 times in Firefox, which frees what a page lets go of late' : false },
     (t) => kozos.lapon({}, async (lap) => {
       const mib = (bajt) => Math.round(bajt / 1048576);
       await lap.evaluate(valtogatas, 100);
+      await memoriaFelszabaditasa();
       const kezdet = oldalakMemoriaja();
       const meresek = [];
       for (let k = 0; k < 10; ++k) {
         await lap.evaluate(valtogatas, 490);
         meresek.push(mib(oldalakMemoriaja()));
       }
+      await memoriaFelszabaditasa();
       const vege = oldalakMemoriaja();
-      t.diagnostic(`${motor}: ${mib(kezdet)} MiB after 100 recomputations, then every 490: ${meresek.join(', ')} MiB`);
+      t.diagnostic(`${motor}: ${mib(kezdet)} MiB after 100 recomputations, then every 490: ${meresek.join(', ')} MiB, ` +
+        `at the end ${mib(vege)} MiB${motor === 'firefox' ? ', each minimized' : ''}`);
       assert.ok(vege <= 1.5 * kezdet, `the page's process grew from ${mib(kezdet)} MiB to ${mib(vege)} MiB`);
     }));
 });
