@@ -9,7 +9,8 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import {
   bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, kozosBongeszo,
-  megnyitas, munkasokSzamlalasa, nemFut, oldalMasolata, pelda, peldaMappa, szamitasra, vagolapra, vartJelentes,
+  megnyitas, munkasokSzamlalasa, nemFut, oldalMasolata, pelda, peldaMappa, peldaValasztasa, szamitasra, vagolapra,
+  vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -75,12 +76,19 @@ function oldalakMemoriaja() {
 const osszesites = (sorok) => (Number(/^Pss:\s+(\d+)/m.exec(sorok)[1]) - Number(/^LazyFree:\s+(\d+)/m.exec(sorok)[1])) *
   1024;
 
-// Firefox frees what a page let go of at its own pace, which may be thousands of recomputations away, so that what
-// its process holds is seen once it has minimized its memory, as about:memory's button does: its garbage collected
-// and its free memory given back. That writes a memory report, which goes once it is there. The other engines are
-// measured as they are.
-async function memoriaFelszabaditasa() {
-  if (motor !== 'firefox') {
+// What an engine's page process holds is seen once its garbage is collected. Firefox frees what a page let go of at
+// its own pace, which may be thousands of recomputations away, so there it minimizes its memory, as about:memory's
+// button does: its garbage collected and its free memory given back; that writes a memory report, which goes once
+// it is there. Chromium, asked over CDP, collects the garbage of the page and of its workers, and then frees what it
+// can, as when the system runs short of memory.
+async function memoriaFelszabaditasa(lap) {
+  if (motor === 'chromium') {
+    const cdp = await lap.createCDPSession();
+    for (const kliens of [cdp, ...lap.workers().map((munkas) => munkas.client)]) {
+      await kliens.send('HeapProfiler.collectGarbage');
+    }
+    await cdp.send('Memory.simulatePressureNotification', { level: 'critical' });
+    await cdp.detach();
     return;
   }
   const motorMappa = kozos.kornyezet.mappa;
@@ -449,6 +457,7 @@ describe('where no worker may start', () => {
 // about 6.6 KB in the page's process after it has minimized its memory, however many it shows; those are the
 // browser's. Each waits for a frame, so 5,000 take under a minute.
 describe('memory', { skip: nemFut('memoria') ?? false }, () => {
+  const mib = (bajt) => Math.round(bajt / 1048576);
   // In the page: the examples chosen, each once the one before is shown; then db runs of Undo and Redo in turn,
   // back to the first example and forward to the last, and again.
   const valtogatas = (db) => {
@@ -483,19 +492,53 @@ describe('memory', { skip: nemFut('memoria') ?? false }, () => {
 
   test('5,000 recomputations leave the page\'s process within 1.5 times its size after the first 100',
     (t) => kozos.lapon({}, async (lap) => {
-      const mib = (bajt) => Math.round(bajt / 1048576);
       await lap.evaluate(valtogatas, 100);
-      await memoriaFelszabaditasa();
+      await memoriaFelszabaditasa(lap);
       const kezdet = oldalakMemoriaja();
       const meresek = [];
       for (let k = 0; k < 10; ++k) {
         await lap.evaluate(valtogatas, 490);
         meresek.push(mib(oldalakMemoriaja()));
       }
-      await memoriaFelszabaditasa();
+      await memoriaFelszabaditasa(lap);
       const vege = oldalakMemoriaja();
       t.diagnostic(`${motor}: ${mib(kezdet)} MiB after 100 recomputations, then every 490: ${meresek.join(', ')} MiB, ` +
-        `at the end ${mib(vege)} MiB${motor === 'firefox' ? ', each minimized' : ''}`);
+        `at the end ${mib(vege)} MiB, each after a collection`);
       assert.ok(vege <= 1.5 * kezdet, `the page's process grew from ${mib(kezdet)} MiB to ${mib(vege)} MiB`);
+    }));
+
+  // Undo keeps the paste it can bring back, a Blob, whose bytes Chromium keeps outside the page's process and Firefox
+  // in it; once as many inputs came after it as Undo goes back, nothing of it is held.
+  test('a paste of 100 MB replaced by an example is held for Undo alone, and then not at all', (t) =>
+    kozos.lapon({}, async (lap) => {
+      // The page as it is once it has drawn each example, and the longest one, and its pictures.
+      for (const nev of ['pelda2', 'teljes-100', 'pelda']) {
+        await peldaValasztasa(lap, nev);
+      }
+      await memoriaFelszabaditasa(lap);
+      const kezdet = oldalakMemoriaja();
+      const meret = adatsor.length + 1e8;
+      await vagolapra(lap, { eleje: adatsor, sor: `${' '.repeat(79)}\n`, darab: 1.25e6 });
+      await lap.focus('#bemenet');
+      await ctrlBillentyu(lap, 'KeyA', 'selectAll');
+      await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyV', 'paste'), 120000);
+      bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), '#jelentes');
+      const kozben = oldalakMemoriaja();
+      await peldaValasztasa(lap, 'pelda');
+      await memoriaFelszabaditasa(lap);
+      const visszavonhato = oldalakMemoriaja();
+      await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyZ'), 120000);
+      assert.equal(await lap.evaluate(() => window.feladatBemenet.size), meret, 'Undo brought back no paste of 100 MB');
+      for (let k = 0; k <= 20; ++k) {
+        await peldaValasztasa(lap, ['pelda2', 'teljes-100', 'pelda'][k % 3]);
+      }
+      await memoriaFelszabaditasa(lap);
+      const vege = oldalakMemoriaja();
+      t.diagnostic(`${motor}: the page's process held ${mib(kezdet)} MiB before the paste, ${mib(kozben)} MiB with ` +
+        `it, ${mib(visszavonhato)} MiB with an example in its place, and ${mib(vege)} MiB once 21 inputs came after ` +
+        'it, each but the second after a collection');
+      const tures = 16 * 1048576;
+      assert.ok(visszavonhato <= kezdet + meret + tures, `the page's process held ${mib(visszavonhato)} MiB`);
+      assert.ok(vege <= kezdet + tures, `the page's process held ${mib(kezdet)} MiB, then ${mib(vege)} MiB`);
     }));
 });
