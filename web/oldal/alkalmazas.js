@@ -61,8 +61,9 @@ async function blobMutatasa(bemenet, mutatva) {
     megjegyzes: bemenet.megjegyzes }, sorszam);
 }
 
-// Shows the input bemenet and computes its report; mutatva is told once the text area shows it.
-export function alkalmazas(bemenet, mutatva) {
+// Shows the input bemenet and computes its report; mutatva is told once the text area shows it. A text is selected
+// at the place a message names unless helyMutatasa is false.
+export function alkalmazas(bemenet, mutatva, helyMutatasa = true) {
   switch (bemenet.fajta) {
     case 'pelda':
       szovegMutatasa(peldaSablonja(bemenet.pelda).content.textContent);
@@ -72,7 +73,7 @@ export function alkalmazas(bemenet, mutatva) {
     case 'szoveg':
       szovegMutatasa(bemenet.szoveg);
       forrasValtozasa(bemenet.leiras);
-      beirtSzamitasa('your text', true, bemenet.megjegyzes);
+      beirtSzamitasa('your text', helyMutatasa, bemenet.megjegyzes);
       break;
     case 'blob':
       blobMutatasa(bemenet, mutatva);

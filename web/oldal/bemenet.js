@@ -5,12 +5,15 @@
 // brings back true to it.
 import { elemek } from './allapot.js';
 import { visszaSzavakkal } from './szavak.js';
-import { blobTarolasa, szovegTarolasa } from './tarolas.js';
-import { gepeles, lepes, tortenetbeli, uresVerem, valtozas } from './visszavonas.js';
+import { allapotTarolasa, szovegTarolasa } from './tarolas.js';
+import { gepeles, lepes, tortenetbeli, uresVerem, valtozas, veremPotlasa } from './visszavonas.js';
 
 let jelenlegi = null;
 let verem = uresVerem();
 let szamlalo = 0;
+// The first input, until the stack kept before a reload is put back under it, which nothing is kept before, so that
+// what the tab keeps of the stack is not lost meanwhile; then null.
+let elsoBemenet = null;
 
 // A record of an input, with a name of its own that no record of another load of the page has.
 export const ujBemenet = (adatok) => ({ ...adatok, azonosito: `${performance.timeOrigin}-${++szamlalo}` });
@@ -22,22 +25,40 @@ export const aktualisBemenet = () => jelenlegi;
 // example alone, and is replaced only when it changes, as Safari limits how often a page may replace it.
 function rogzites(bemenet, cim) {
   jelenlegi = bemenet;
-  const elozo = verem.vissza[verem.vissza.length - 1];
-  elemek.visszavonasGomb.hidden = elozo === undefined;
-  elemek.visszavonasGomb.textContent = elozo === undefined ? '' : visszaSzavakkal(elozo);
+  gombFrissitese();
   const cimVege = bemenet.fajta === 'pelda' ? `#${encodeURIComponent(bemenet.pelda)}` : '';
   const url = `${location.pathname}${location.search}${cimVege}`;
-  const allapot = { bemenet: bemenet.azonosito };
+  // What the entry's input was, for words that ask for it again where the page holds it no more.
+  const { fajta, eredet, nev, meret } = bemenet;
+  const allapot = { bemenet: bemenet.azonosito, mi: { fajta, eredet, nev, meret } };
   if (cim === 'uj') {
     history.pushState(allapot, '', url);
   } else if (cim === 'csere' && (history.state?.bemenet !== bemenet.azonosito || location.hash !== cimVege)) {
     history.replaceState(allapot, '', url);
   }
-  if (bemenet.fajta === 'szoveg') {
-    szovegTarolasa(bemenet.szoveg);
-  } else if (bemenet.fajta === 'blob') {
-    blobTarolasa(bemenet, () => jelenlegi === bemenet);
+  if (elsoBemenet === null) {
+    allapotTarolasa(bemenet, verem);
   }
+}
+
+function gombFrissitese() {
+  const elozo = verem.vissza[verem.vissza.length - 1];
+  elemek.visszavonasGomb.hidden = elozo === undefined;
+  elemek.visszavonasGomb.textContent = elozo === undefined ? '' : visszaSzavakkal(elozo);
+}
+
+// The page starts with the input bemenet; the stack before it comes with veremVisszaadasa.
+export function indulas(bemenet) {
+  elsoBemenet = bemenet;
+  rogzites(bemenet, 'csere');
+}
+
+// The stack kept before the page was loaded again, tarolt, goes under what the stack is now.
+export function veremVisszaadasa(tarolt) {
+  verem = veremPotlasa(tarolt, verem, jelenlegi !== elsoBemenet);
+  elsoBemenet = null;
+  gombFrissitese();
+  allapotTarolasa(jelenlegi, verem);
 }
 
 // The page puts bemenet in place of the input, which Undo brings back.
@@ -54,10 +75,15 @@ export const atiras = (bemenet) => rogzites(bemenet, 'csere');
 // The text area's text was typed: the input is that text, which keeps the source line and the note of the typed
 // text it was, and nothing undone can be redone.
 export function gepelve(szoveg) {
+  const elotte = verem;
   verem = gepeles(verem);
   if (jelenlegi?.fajta === 'szoveg') {
     jelenlegi = { ...jelenlegi, szoveg };
-    szovegTarolasa(szoveg);
+    if (elsoBemenet === null && verem === elotte) {
+      szovegTarolasa(szoveg);
+    } else if (elsoBemenet === null) {
+      allapotTarolasa(jelenlegi, verem);
+    }
   } else {
     rogzites(ujBemenet({ fajta: 'szoveg', szoveg, leiras: 'Your text.', megjegyzes: '' }), 'csere');
   }

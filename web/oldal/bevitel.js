@@ -3,24 +3,26 @@
 // made a computation of the program's.
 import { aktualisSzamitas, elemek, meres } from './allapot.js';
 import { alkalmazas as megjelenites, beirtSzamitasa, uzenetMutatasa } from './alkalmazas.js';
-import { aktualisBemenet, atiras, gepelve, tortenetLepes, ujBemenet, valtas, visszaLepes } from './bemenet.js';
+import { aktualisBemenet, atiras, gepelve, indulas, tortenetLepes, ujBemenet, valtas, veremVisszaadasa, visszaLepes }
+  from './bemenet.js';
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
 import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
 import { atalakithatoFajl, elozetesMutatasa, elutasitasJelzese } from './megjelenites.js';
 import { programElutasitasa } from './program.js';
 import { kihagyasSzavakkal, ujraKerveSzavakkal } from './szavak.js';
-import { taroltBlob, taroltJel, taroltSzoveg, tarolasKorlat } from './tarolas.js';
-import { kezdoBemenet } from './visszavonas.js';
+import { taroltAllapot, taroltBlobok, tarolasKorlat } from './tarolas.js';
+import { kezdoAllapot, veremMelyseg } from './visszavonas.js';
 
-// Shows the input bemenet and computes its report; the text area's own undo then has nothing of the person's.
-function alkalmazas(bemenet) {
-  megjelenites(bemenet, () => Object.assign(doboz, { alap: elemek.bemenet.value, vissza: 0, elore: 0 }));
+// Shows the input bemenet and computes its report; the text area's own undo then has nothing of the person's. A text
+// typed is not selected at a place a message names (helyMutatasa false), as the person types on there.
+function alkalmazas(bemenet, helyMutatasa = true) {
+  megjelenites(bemenet, () => Object.assign(doboz, { alap: elemek.bemenet.value, vissza: 0, elore: 0 }), helyMutatasa);
 }
 
-const csere = (bemenet) => {
+const csere = (bemenet, helyMutatasa = true) => {
   valtas(bemenet);
-  alkalmazas(bemenet);
+  alkalmazas(bemenet, helyMutatasa);
 };
 
 const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret: adatok.adat.size, ...adatok });
@@ -89,18 +91,28 @@ export function beillesztes(e) {
     megnevezes: 'your text', leiras: 'Your text with a paste too long to edit here: the program was given the whole.' })));
 }
 
-// The part shown becomes typed text, which the program is then given instead; what was left out is said until
-// the input is another, and Undo brings the whole back.
-export function reszletSzerkesztese() {
+// The part shown, or szoveg made of it, becomes typed text, which the program is then given instead; what was left
+// out is said until the input is another, and Undo brings the whole back.
+function reszletbol(szoveg, helyMutatasa) {
   const { megjegyzes, forras } = kihagyasSzavakkal(aktualisBemenet(), aktualisSzamitas().mutatott.length);
-  csere(ujBemenet({ fajta: 'szoveg', szoveg: elemek.bemenet.value, leiras: forras, megjegyzes }));
+  csere(ujBemenet({ fajta: 'szoveg', szoveg, leiras: forras, megjegyzes }), helyMutatasa);
 }
 
-// A key typed over the part shown makes it typed text, and goes in.
+export const reszletSzerkesztese = () => reszletbol(elemek.bemenet.value, true);
+
+// A key typed over the part shown makes the part the text with the key in it, in one change: Undo brings the whole
+// input back, and Redo the text with the key. The page puts the key in, since the text area's own undo would take
+// the key back alone, to the part without it, which is no input the person had.
 export function gepelesReszletre(e) {
-  if (reszletMutatva() && e.key.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) {
-    reszletSzerkesztese();
+  if (!reszletMutatva() || e.key.length !== 1 || e.ctrlKey || e.metaKey || e.altKey || e.isComposing) {
+    return;
   }
+  e.preventDefault();
+  const { bemenet: mezo } = elemek;
+  const { selectionStart: eleje, selectionEnd: vege, scrollTop } = mezo;
+  reszletbol(`${mezo.value.slice(0, eleje)}${e.key}${mezo.value.slice(vege)}`, false);
+  mezo.setSelectionRange(eleje + e.key.length, eleje + e.key.length);
+  mezo.scrollTop = scrollTop;
 }
 
 // Ctrl+Z (Cmd+Z) undoes, Ctrl+Shift+Z and Ctrl+Y redo: in the text area its own undo first, and the page's when the
@@ -189,16 +201,24 @@ export async function utf16Atalakitasa() {
 }
 
 // Back or Forward: an input the page still holds comes back; an entry that names an example, as one the address
-// was edited to, chooses it.
+// was edited to, chooses it; an entry of an input the page holds no more names it and asks for it again, under the
+// entry's own name, so that no other input is shown under it.
 export function tortenetValtozasa() {
-  const bemenet = tortenetLepes(history.state?.bemenet);
+  const allapot = history.state;
+  const bemenet = tortenetLepes(allapot?.bemenet);
   if (bemenet !== null) {
     alkalmazas(bemenet);
     return;
   }
   const pelda = cimbeliPelda();
-  if (pelda !== null && (aktualisBemenet()?.pelda !== pelda || history.state === null)) {
-    const uj = peldaBemenet(pelda);
+  let uj = null;
+  if (pelda !== null && (aktualisBemenet()?.pelda !== pelda || allapot === null)) {
+    uj = peldaBemenet(pelda);
+  } else if (pelda === null && allapot?.mi && allapot.bemenet !== aktualisBemenet()?.azonosito) {
+    uj = { fajta: 'uzenet', azonosito: allapot.bemenet,
+      szoveg: ujraKerveSzavakkal(allapot.mi, tarolasKorlat, veremMelyseg) };
+  }
+  if (uj !== null) {
     valtas(uj, 'csere');
     alkalmazas(uj);
   }
@@ -210,28 +230,31 @@ export function tortenetValtozasa() {
 const rovidSzoveg = 65536;
 
 // The page starts with the example its address names, or else with the last input it held before it was loaded
-// again in this tab, or else with the first example, elsoPelda. An example's report, messages and status, which the
-// build wrote into the page, are shown at once, and its computation waits for the program. Returns { elore, helyben }:
-// whether they were, and whether the first computation is a text short enough to run on the page's thread.
+// again in this tab, or else with the first example, elsoPelda, and its stack comes back under it (kezdoAllapot). An
+// example's report, messages and status, which the build wrote into the page, are shown at once, and its computation
+// waits for the program; a Blob is read from the store first. The Blobs of the stack are read after the first input
+// is shown, which waits for none of them. Returns { elore, helyben }: whether the example's were shown, and whether
+// the first computation is a text short enough to run on the page's thread.
 export async function kezdes(elsoPelda) {
-  const jel = taroltJel();
-  const kezdo = kezdoBemenet({ pelda: cimbeliPelda(), jel, szoveg: taroltSzoveg(), elsoPelda });
-  let bemenet;
-  if (kezdo.fajta === 'pelda') {
-    bemenet = peldaBemenet(kezdo.azonosito);
-  } else if (kezdo.fajta === 'szoveg') {
-    bemenet = ujBemenet({ fajta: 'szoveg', szoveg: taroltSzoveg(),
-      leiras: 'Your text, as it was before the page was loaded again.', megjegyzes: '' });
-  } else {
-    const tarolt = kezdo.fajta === 'tarolt' ? await taroltBlob(jel.azonosito) : null;
-    bemenet = tarolt === null ? ujBemenet({ fajta: 'uzenet', szoveg: ujraKerveSzavakkal(kezdo, tarolasKorlat) }) :
-      ujBemenet({ ...tarolt, fajta: 'blob', megnevezes: tarolt.eredet === 'fajl' ? tarolt.nev : 'your text',
-        megjegyzes: 'Brought back as it was before the page was loaded again.' });
-  }
-  valtas(bemenet, 'csere');
+  const tarolt = taroltAllapot();
+  const pelda = cimbeliPelda();
+  const blobAzonositok = [tarolt.jel, ...tarolt.verem.vissza, ...tarolt.verem.elore]
+    .filter((b) => b?.fajta === 'blob').map((b) => b.azonosito);
+  const allapot = (blobok) => kezdoAllapot({ pelda, tarolt, blobok, korlat: tarolasKorlat, elsoPelda, ujBemenet,
+    peldaBemenet });
+  const blobbal = pelda === null && tarolt.jel?.fajta === 'blob';
+  const kezdo = allapot(blobbal ? await taroltBlobok(blobAzonositok) : new Map());
+  const { jelenlegi: bemenet } = kezdo;
+  indulas(bemenet);
   alkalmazas(bemenet);
-  if (kezdo.fajta === 'pelda') {
-    elozetesMutatasa(peldaSablonja(kezdo.azonosito).dataset);
+  if (bemenet.fajta === 'pelda') {
+    elozetesMutatasa(peldaSablonja(bemenet.pelda).dataset);
   }
-  return { elore: kezdo.fajta === 'pelda', helyben: kezdo.fajta === 'szoveg' && taroltSzoveg().length <= rovidSzoveg };
+  if (blobbal || blobAzonositok.length === 0) {
+    veremVisszaadasa(kezdo.verem);
+  } else {
+    taroltBlobok(blobAzonositok).then((blobok) => veremVisszaadasa(allapot(blobok).verem));
+  }
+  return { elore: bemenet.fajta === 'pelda',
+    helyben: bemenet.fajta === 'szoveg' && bemenet.szoveg.length <= rovidSzoveg };
 }

@@ -170,11 +170,18 @@ export function kihagyasSzavakkal(bemenet, mutatott) {
   };
 }
 
-// What the page says where a file or a paste was open before it was loaded again and is kept no more, or was too
-// large to keep.
-export const ujraKerveSzavakkal = (bemenet, korlat) =>
-  `${bemenet.nev} (${meretSzavakkal(bemenet.meret)}) was open before the page was loaded again; the page keeps ` +
-  `only inputs up to ${meretSzavakkal(korlat)} for that, and not after another tab opened one: open it again.`;
+// What the page says of an input it held and holds no more: one of more than the melyseg inputs it keeps to go
+// back to, or a file or a paste past the korlat bytes of them it keeps for a reload, or whose room another tab
+// took, or that the browser keeps none of.
+export function ujraKerveSzavakkal(bemenet, korlat, melyseg) {
+  const mi = bemenetSzavakkal(bemenet);
+  // A paste is named by its size already.
+  const meret = bemenet.meret === undefined || bemenet.eredet === 'beillesztes' ? '' :
+    ` (${meretSzavakkal(bemenet.meret)})`;
+  return `${mi.charAt(0).toUpperCase()}${mi.slice(1)}${meret} is no longer held by the page, which keeps the last ${melyseg} inputs, ` +
+    `files and long pastes among them up to ${meretSzavakkal(korlat)} in all where the browser lets it: open, ` +
+    'paste or type it again.';
+}
 
 // The note of a page whose program runs on its own thread, which reads at most korlat bytes there.
 export const helybenSzavakkal = (korlat) => 'This browser lets the page start no worker, so the program runs on the ' +

@@ -2,8 +2,8 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { idoszakSzavakkal, kihagyasSzavakkal, megfigyelesSzavakkal, meretSzavakkal, oldalUzenete, peldaCimkeje,
-  regiSzavakkal, reszekSzovege, reszletSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben, valaszokSzavakkal,
-  visszaSzavakkal } from './szavak.js';
+  regiSzavakkal, reszekSzovege, reszletSzavakkal, ujraKerveSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben,
+  valaszokSzavakkal, visszaSzavakkal } from './szavak.js';
 
 const megfigyeles = (nap, No, Ea, madar, tav, melyik) =>
   ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav, melyik } });
@@ -191,6 +191,18 @@ test('the inputs that Undo brings back, and what a part made the text left out',
     megjegyzes: 'The other 9.9 MiB of the 10.0 MiB paste were left out.',
     forras: 'Your text: the first 64.0 KiB of the 10.0 MiB paste, the rest left out.',
   });
+});
+
+test('an input the page holds no more is named and asked for again', () => {
+  const vege = 'is no longer held by the page, which keeps the last 20 inputs, files and long pastes among them up ' +
+    'to 64.0 MiB in all where the browser lets it: open, paste or type it again.';
+  for (const [bemenet, vart] of [
+    [{ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 70 * 1048576 }, `The file a.txt (70.0 MiB) ${vege}`],
+    [{ fajta: 'blob', eredet: 'beillesztes', nev: '-', meret: 10485760 }, `The 10.0 MiB paste ${vege}`],
+    [{ fajta: 'szoveg' }, `Your text ${vege}`],
+  ]) {
+    assert.equal(ujraKerveSzavakkal(bemenet, 64 * 1048576, 20), vart);
+  }
 });
 
 test('an example named by what it is and by its file', () => {

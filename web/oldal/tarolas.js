@@ -1,47 +1,108 @@
-// What a reload brings back. The tab's sessionStorage, which lasts as long as the tab, keeps its last typed text
-// and the mark of its last input; IndexedDB keeps one Blob input, a file or a long paste, for all the page's tabs:
-// the last one opened in any of them, up to tarolasKorlat bytes.
+// What a reload brings back. The tab's sessionStorage, which lasts as long as the tab, keeps its last input and the
+// page's undo stack of those before it, each as a record with no Blob; IndexedDB keeps the Blobs of those inputs,
+// files and long pastes, for all the page's tabs, up to tarolasKorlat bytes in all: this tab's first, the current
+// input's before the stack's, and the other tabs' newest in the room left.
+import { blobTerv, megorzott } from './visszavonas.js';
 
 const szovegKulcs = 'feladat: your text';
 const jelKulcs = 'feladat: last input';
+const veremKulcs = 'feladat: undo';
+const bemenetKulcs = (azonosito) => `feladat: input ${azonosito}`;
+const fulKulcs = 'feladat: tab';
 
-// A Blob input larger than this is not kept, and a reload asks for it again by its name.
+// The Blobs the page keeps, in all, for its reloads; past this a file or a paste is named and asked for again.
 export const tarolasKorlat = 64 * 1048576;
 
-function jelIrasa(jel) {
+// A browser that keeps nothing for the tab, or has no room left there, brings nothing back: each of these says
+// whether it wrote.
+function iras(kulcs, ertek) {
   try {
-    sessionStorage.setItem(jelKulcs, JSON.stringify(jel));
+    sessionStorage.setItem(kulcs, ertek);
+    return true;
   } catch {
-    // A browser that keeps nothing for the tab brings nothing back.
+    return false;
   }
 }
 
-export function szovegTarolasa(szoveg) {
+function olvasas(kulcs) {
   try {
-    sessionStorage.setItem(szovegKulcs, szoveg);
-  } catch {
-    // A browser that keeps nothing for the tab brings nothing back.
-  }
-  jelIrasa({ fajta: 'szoveg' });
-}
-
-// The text kept before the page was loaded again in this tab, or null.
-export function taroltSzoveg() {
-  try {
-    return sessionStorage.getItem(szovegKulcs);
+    return sessionStorage.getItem(kulcs);
   } catch {
     return null;
   }
 }
 
-// The mark of the tab's last input: { fajta: 'szoveg' } or { fajta: 'blob', azonosito, nev, meret, tarolva }, or
-// null.
-export function taroltJel() {
+function torles(kulcs) {
   try {
-    return JSON.parse(sessionStorage.getItem(jelKulcs));
+    sessionStorage.removeItem(kulcs);
+  } catch {
+    // Nothing was kept there to delete.
+  }
+}
+
+const jsonOlvasas = (kulcs) => {
+  try {
+    return JSON.parse(olvasas(kulcs));
   } catch {
     return null;
   }
+};
+
+// The typed text that the input now is, written at each key.
+export const szovegTarolasa = (szoveg) => iras(szovegKulcs, szoveg);
+
+// The stack's records written in this tab's storage, by azonosito.
+let irtak = new Set();
+
+// The input bemenet is now the current one, and verem the stack before it. The stack holds 20 inputs, and a typed
+// text one of 64 KiB at the most, beyond which it is a Blob: 1.3 Mi characters at the most, within what a tab keeps.
+// A text that finds no room is kept as what it was, which a reload names and asks for again.
+export function allapotTarolasa(bemenet, verem) {
+  const jel = megorzott(bemenet);
+  if (bemenet.fajta === 'szoveg') {
+    szovegTarolasa(jel.szoveg);
+    delete jel.szoveg;
+  }
+  iras(jelKulcs, JSON.stringify(jel));
+  const rekordok = [...verem.vissza, ...verem.elore];
+  iras(veremKulcs, JSON.stringify({ vissza: verem.vissza.map((b) => b.azonosito),
+    elore: verem.elore.map((b) => b.azonosito) }));
+  const kell = new Set(rekordok.map((b) => b.azonosito));
+  for (const azonosito of irtak) {
+    if (!kell.has(azonosito)) {
+      torles(bemenetKulcs(azonosito));
+    }
+  }
+  for (const b of rekordok.filter((r) => !irtak.has(r.azonosito))) {
+    const leiras = megorzott(b);
+    if (!iras(bemenetKulcs(b.azonosito), JSON.stringify(leiras)) && b.fajta === 'szoveg') {
+      delete leiras.szoveg;
+      iras(bemenetKulcs(b.azonosito), JSON.stringify(leiras));
+    }
+  }
+  irtak = kell;
+  blobokTarolasa([bemenet, ...[...verem.vissza].reverse(), ...[...verem.elore].reverse()]
+    .filter((b) => b.fajta === 'blob'));
+}
+
+// What the tab kept: { jel, szoveg, verem }, the last input's record, the text it was when typed, and the stack's
+// records, or nulls and an empty stack.
+export function taroltAllapot() {
+  const index = jsonOlvasas(veremKulcs) ?? { vissza: [], elore: [] };
+  const rekord = (azonosito) => jsonOlvasas(bemenetKulcs(azonosito)) ?? { fajta: 'szoveg', azonosito };
+  irtak = new Set([...index.vissza, ...index.elore]);
+  return { jel: jsonOlvasas(jelKulcs), szoveg: olvasas(szovegKulcs),
+    verem: { vissza: index.vissza.map(rekord), elore: index.elore.map(rekord) } };
+}
+
+// The tab's own name in the store, which a reload of it keeps.
+function ful() {
+  let nev = olvasas(fulKulcs);
+  if (nev === null) {
+    nev = `${performance.timeOrigin}-${Math.random()}`;
+    iras(fulKulcs, nev);
+  }
+  return nev;
 }
 
 const keres = (k) => new Promise((kesz, hiba) => {
@@ -66,37 +127,44 @@ async function tar(mod) {
   }) };
 }
 
-// Keeps the Blob input bemenet, { azonosito, adat, eredet, nev, meret, leiras }, for a reload, while friss() says it
-// is still the input: its mark says whether it was kept whole.
-export async function blobTarolasa(bemenet, friss) {
-  const { azonosito, adat, eredet, nev, meret, leiras } = bemenet;
-  const jel = { fajta: 'blob', azonosito, nev, meret, tarolva: false };
-  jelIrasa(jel);
-  if (meret > tarolasKorlat) {
-    return;
-  }
+// Keeps the Blob inputs bemenetek, the most wanted first, as far as the store's room goes (blobTerv), and drops the
+// tab's others.
+async function blobokTarolasa(bemenetek) {
   try {
     const { tarolo, kesz } = await tar('readwrite');
-    tarolo.put({ azonosito, adat, eredet, nev, meret, leiras }, 'utolso');
+    const tarolt = await keres(tarolo.getAll());
+    const sajat = ful();
+    const terv = blobTerv({ tarolt, kivant: bemenetek.map(({ azonosito, meret }) => ({ azonosito, meret })),
+      ful: sajat, korlat: tarolasKorlat });
+    for (const azonosito of terv.torlendo) {
+      tarolo.delete(azonosito);
+    }
+    for (const { azonosito, meret, adat } of bemenetek.filter((b) => terv.irando.includes(b.azonosito))) {
+      tarolo.put({ azonosito, ful: sajat, ido: Date.now(), meret, adat }, azonosito);
+    }
     await kesz;
   } catch {
     // A browser that keeps no Blob, as for a page opened from disk in some, asks for the input again.
-    return;
-  }
-  if (friss()) {
-    jelIrasa({ ...jel, tarolva: true });
   }
 }
 
-// The Blob input kept as azonosito, or null when another took its place or none can be read.
-export async function taroltBlob(azonosito) {
+// The Blobs kept of the inputs azonositok: a Map by azonosito of those the store holds.
+export async function taroltBlobok(azonositok) {
+  const blobok = new Map();
+  if (azonositok.length === 0) {
+    return blobok;
+  }
   try {
     const { tarolo, kesz } = await tar('readonly');
-    const olvasas = keres(tarolo.get('utolso'));
+    const olvasasok = azonositok.map((a) => keres(tarolo.get(a)));
     await kesz;
-    const bemenet = await olvasas;
-    return bemenet?.azonosito === azonosito ? bemenet : null;
+    for (const rekord of await Promise.all(olvasasok)) {
+      if (rekord?.adat instanceof Blob) {
+        blobok.set(rekord.azonosito, rekord.adat);
+      }
+    }
   } catch {
-    return null;
+    // None can be read: each is asked for again.
   }
+  return blobok;
 }

@@ -1,6 +1,8 @@
 // The page's own undo over the inputs it put in place of another: an example chosen, a file opened or dropped, a
 // long paste, a conversion, the part shown made the text. Each input is a record; the stack holds those before the
-// current one (vissza) and those undone (elore), newest last. Pure: each step is made from what it is given alone.
+// current one (vissza) and those undone (elore), newest last; and what of them a reload brings back. Pure: each step
+// is made from what it is given alone.
+import { ujraKerveSzavakkal } from './szavak.js';
 
 // So many inputs are kept to go back to, each a text or a Blob, which holds a paste or a file the page read.
 export const veremMelyseg = 20;
@@ -43,20 +45,70 @@ export function tortenetbeli(verem, azonosito, jelenlegi) {
   return null;
 }
 
-// What a reload starts with: the example the address names (pelda), or else the last input of the tab as its mark
-// jel says, { fajta: 'szoveg' } or { fajta: 'blob', nev, meret, tarolva }, when it can be brought back: typed text
-// from szoveg, a Blob kept whole (tarolva) from the page's store; a Blob too large to keep is asked for again by its
-// name. Else the first example, elsoPelda.
-export function kezdoBemenet({ pelda, jel, szoveg, elsoPelda }) {
-  if (pelda !== null) {
-    return { fajta: 'pelda', azonosito: pelda };
+// The stack kept before the page was loaded again, tarolt, under the stack now, most, which the page started with
+// an empty one; once the input changed (valtozott), nothing kept can be redone.
+export const veremPotlasa = (tarolt, most, valtozott) => ({
+  vissza: [...tarolt.vissza, ...most.vissza].slice(-veremMelyseg), elore: valtozott ? most.elore : tarolt.elore });
+
+// What the tab keeps of the input bemenet for a reload: the record without its Blob, whose bytes the page's store
+// keeps apart (tarolas.js), by the input's azonosito.
+export function megorzott(bemenet) {
+  const leiras = { ...bemenet };
+  delete leiras.adat;
+  return leiras;
+}
+
+// An input a reload brings back from leiras, as megorzott kept it: itself, a Blob input with its bytes from blobok
+// (a Map by azonosito), or, where they were not kept or a text was not, the page's words that ask for it again. It
+// keeps its azonosito, so that the history's entry of it still names it, and no other input is shown under it.
+export function visszahozott(leiras, blobok, korlat) {
+  const adat = blobok.get(leiras.azonosito);
+  if ((leiras.fajta === 'blob' && adat === undefined) || (leiras.fajta === 'szoveg' && leiras.szoveg === undefined)) {
+    return { fajta: 'uzenet', azonosito: leiras.azonosito, szoveg: ujraKerveSzavakkal(leiras, korlat, veremMelyseg) };
   }
-  if (jel?.fajta === 'blob') {
-    return jel.tarolva ? { fajta: 'tarolt', nev: jel.nev, meret: jel.meret } :
-      { fajta: 'ujraKerni', nev: jel.nev, meret: jel.meret };
+  return leiras.fajta === 'blob' ? { ...leiras, adat } : leiras;
+}
+
+// What a reload starts with: { jelenlegi, verem }, the tab's last input and its stack as kept (tarolas.js's
+// taroltAllapot, whose jel is what the last input was and szoveg its text when typed, kept apart as it is written at
+// each key), each made by visszahozott. A text kept with no mark of what it was is the person's, a record made by
+// ujBemenet, which gives it its azonosito. An example the address names (pelda) that the last input was not is put
+// in its place as a change, as the address was set to it; peldaBemenet makes it of its name. With nothing kept, the
+// first example, elsoPelda.
+export function kezdoAllapot({ pelda, tarolt, blobok, korlat, elsoPelda, ujBemenet, peldaBemenet }) {
+  const { jel, szoveg, verem } = tarolt;
+  const hozott = (leiras) => visszahozott(leiras, blobok, korlat);
+  let jelenlegi = null;
+  if (jel === null) {
+    jelenlegi = szoveg === null ? null : ujBemenet({ fajta: 'szoveg', szoveg, leiras: 'Your text.', megjegyzes: '' });
+  } else {
+    jelenlegi = hozott(jel.fajta === 'szoveg' && szoveg !== null ? { ...jel, szoveg } : jel);
   }
-  if (szoveg !== null) {
-    return { fajta: 'szoveg' };
+  let kezdo = { vissza: verem.vissza.map(hozott), elore: verem.elore.map(hozott) };
+  const cimbeli = pelda ?? (jelenlegi === null ? elsoPelda : null);
+  if (cimbeli !== null && !(jelenlegi?.fajta === 'pelda' && jelenlegi.pelda === cimbeli)) {
+    const uj = peldaBemenet(cimbeli);
+    kezdo = jelenlegi === null ? kezdo : valtozas(kezdo, jelenlegi, uj);
+    jelenlegi = uj;
   }
-  return { fajta: 'pelda', azonosito: elsoPelda };
+  return { jelenlegi, verem: kezdo };
+}
+
+// Which Blob inputs the page's store, shared by the tab's of the page, keeps within korlat bytes: the tab ful's
+// inputs kivant, { azonosito, meret }, the most wanted first, and then the other tabs', newest first, of those it
+// holds, tarolt, { azonosito, ful, ido, meret }. Gives the azonositos of kivant to write (irando) and of tarolt to
+// delete (torlendo).
+export function blobTerv({ tarolt, kivant, ful, korlat }) {
+  let hely = korlat;
+  const marad = new Set();
+  const masoke = tarolt.filter((t) => t.ful !== ful).sort((a, b) => (b.ido ?? 0) - (a.ido ?? 0));
+  for (const b of [...kivant, ...masoke]) {
+    if (b.meret <= hely && !marad.has(b.azonosito)) {
+      marad.add(b.azonosito);
+      hely -= b.meret;
+    }
+  }
+  const megvan = new Set(tarolt.map((t) => t.azonosito));
+  return { irando: kivant.filter((b) => marad.has(b.azonosito) && !megvan.has(b.azonosito)).map((b) => b.azonosito),
+    torlendo: tarolt.filter((t) => !marad.has(t.azonosito)).map((t) => t.azonosito) };
 }

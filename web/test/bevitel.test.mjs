@@ -197,6 +197,27 @@ test('the part shown made the text says what was left out while it is edited, an
     assert.equal(await jegyzet(), '');
   }));
 
+test('a key typed over the part shown is one change: Ctrl+Z brings the whole back, and Redo the key', () =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    await beillesztes(lap, { eleje: adat, sor: feherSor, darab: 131072, vege: 'end\n' });
+    const reszlet = await bemenet(lap);
+    assert.equal(reszlet.csakOlvas, true);
+    await sorraKattintas(lap, 1);
+    await szamitasra(lap, () => lap.keyboard.type('7'));
+    const szerkesztett = await bemenet(lap);
+    const hely = adatSorai[0].length;
+    assert.deepEqual([szerkesztett.szoveg, szerkesztett.program, szerkesztett.csakOlvas, szerkesztett.gomb],
+      [`${reszlet.szoveg.slice(0, hely)}7${reszlet.szoveg.slice(hely)}`, szerkesztett.szoveg, false,
+        'Back to the 10.0 MiB paste']);
+    assert.equal(await lap.$eval('#bemenet', (e) => e.selectionStart), hely + 1, 'the caret after the key');
+    assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent), /^The other 9\.9 MiB of the 10\.0 MiB paste/);
+    await visszavonas(lap);
+    assert.deepEqual(await bemenet(lap), reszlet, 'one Ctrl+Z: the whole paste');
+    assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');
+    await ujra(lap, 'KeyZ');
+    assert.deepEqual(await bemenet(lap), szerkesztett, 'Redo: the text with the key');
+  }));
+
 test('Back after an example named in the address brings back the typed text, and Forward the example', () =>
   lapon({ hash: '#pelda' }, async (lap) => {
     await vegere(lap);
@@ -210,6 +231,53 @@ test('Back after an example named in the address brings back the typed text, and
     await szamitasra(lap, () => lap.evaluate(() => history.forward()));
     assert.deepEqual([(await mezo(lap)).szoveg, await lap.$eval('#peldak', (e) => e.value)],
       [pelda('pelda2'), 'pelda2']);
+    await jelentesE(lap, 'pelda2');
+  }));
+
+// Typed text, then the file pelda.txt opened and the example pelda2 chosen, then a reload: { gepelt, elso }, the
+// text and the page's entry in the history when it was typed.
+async function gepelesFajlPeldaUjratoltes(lap) {
+  await vegere(lap);
+  await szamitasra(lap, () => lap.keyboard.type(' 7'));
+  const elso = await lap.evaluate(() => history.length);
+  await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
+  await peldaValasztasa(lap, 'pelda2');
+  await szamitasra(lap, () => lap.reload());
+  assert.deepEqual([(await mezo(lap)).szoveg, await lap.evaluate(() => location.hash)], [pelda('pelda2'), '#pelda2']);
+  return { gepelt: `${pelda('pelda')} 7`, elso };
+}
+
+// What the page shows and the address names: the text area's text, what the program was given, the address's
+// example and the menu's.
+const lathato = async (lap) => [(await mezo(lap)).szoveg, await programBemenete(lap),
+  await lap.evaluate(() => location.hash), await lap.$eval('#peldak', (e) => e.value)];
+
+test('after a reload, Ctrl+Z brings back the inputs before it, a file and typed text, and Redo the example',
+  { skip: nemFut('ujratoltes') ?? false }, () =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    const { gepelt } = await gepelesFajlPeldaUjratoltes(lap);
+    assert.equal((await bemenet(lap)).gomb, 'Back to the file pelda.txt');
+    await visszavonas(lap);
+    assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '', '']);
+    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file pelda\.txt,/);
+    await visszavonas(lap);
+    assert.deepEqual(await lathato(lap), [gepelt, gepelt, '', '']);
+    await ujra(lap, 'KeyY');
+    await ujra(lap, 'KeyY');
+    assert.deepEqual(await lathato(lap), [pelda('pelda2'), pelda('pelda2'), '#pelda2', 'pelda2']);
+    await jelentesE(lap, 'pelda2');
+  }));
+
+test('after a reload, Back brings back the file and the typed text, the address naming no example, and Forward the '
+  + 'example', { skip: nemFut('ujratoltes') ?? false }, () =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    const { gepelt } = await gepelesFajlPeldaUjratoltes(lap);
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '', '']);
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    assert.deepEqual(await lathato(lap), [gepelt, gepelt, '', '']);
+    await szamitasra(lap, () => lap.evaluate(() => history.go(2)));
+    assert.deepEqual(await lathato(lap), [pelda('pelda2'), pelda('pelda2'), '#pelda2', 'pelda2']);
     await jelentesE(lap, 'pelda2');
   }));
 
