@@ -89,9 +89,10 @@ export function gepelve(szoveg) {
   }
 }
 
-// A step of Undo (irany 'vissza') or Redo ('elore'): the input it brings back, or null for none.
-export function visszaLepes(irany) {
-  const l = lepes(verem, irany, jelenlegi);
+// A step of Undo (irany 'vissza') or Redo ('elore'): the input it brings back, or null for none. A typed text left
+// is kept to redo as the text szoveg, where that is given.
+export function visszaLepes(irany, szoveg = null) {
+  const l = lepes(verem, irany, szoveg !== null && jelenlegi.fajta === 'szoveg' ? { ...jelenlegi, szoveg } : jelenlegi);
   if (l === null) {
     return null;
   }

@@ -31,14 +31,18 @@ const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret
 const egeszSzoveg = new Set(['insertFromPaste', 'insertFromDrop', 'historyUndo', 'historyRedo']);
 
 // The text area's own undo: how many steps it has of what the person did since the page put its text there, alap,
-// to undo (vissza) and to redo (elore), and whether one came of the key that last asked for one. A browser may keep
-// steps of the text before the page put its own there, which are not the person's: the page's undo goes first
-// once the text is alap again.
-const doboz = { alap: '', vissza: 0, elore: 0, lepett: false };
+// to undo (vissza) and to redo (elore), and whether one came of the key that last asked for one; and the text it held
+// before its undo took steps back (legujabb), which the page's Redo brings back once its Undo has gone on from there,
+// as the text area's own redo is then gone. A browser may keep steps of the text before the page put its own there,
+// which are not the person's: the page's undo goes first once the text is alap again.
+const doboz = { alap: '', vissza: 0, elore: 0, lepett: false, legujabb: null };
 const dobozVarakozas = 250; // ms
 
 function dobozLepese(tipus, szoveg) {
   if (tipus === 'historyUndo') {
+    if (doboz.elore === 0) {
+      doboz.legujabb = aktualisBemenet()?.fajta === 'szoveg' ? aktualisBemenet().szoveg : null;
+    }
     doboz.vissza = szoveg === doboz.alap ? 0 : Math.max(0, doboz.vissza - 1);
     doboz.elore += 1;
   } else if (tipus === 'historyRedo') {
@@ -137,7 +141,7 @@ export function billentyu(e) {
 }
 
 export function lapVisszavonasa(irany = 'vissza') {
-  const bemenet = visszaLepes(irany);
+  const bemenet = visszaLepes(irany, irany === 'vissza' && doboz.elore > 0 ? doboz.legujabb : null);
   if (bemenet !== null) {
     alkalmazas(bemenet);
   }

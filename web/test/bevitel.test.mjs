@@ -172,11 +172,13 @@ test('each change the page makes is undone with Ctrl+Z and redone; the text area
     }
   }));
 
-test('the part shown made the text says what was left out while it is edited, and Undo brings the whole back', (t) =>
+test('the part shown made the text says what was left out while it is edited, Undo brings the whole back, and Redo '
+  + 'the text as edited', (t) =>
   lapon({ hash: '#pelda' }, async (lap) => {
     await beillesztes(lap, { eleje: adat, sor: feherSor, darab: 131072, vege: 'end\n' });
     const paste = await programBemenete(lap);
     await szamitasra(lap, () => lap.click('#szerkesztes'));
+    const resz = (await mezo(lap)).szoveg;
     const megjegyzes = 'The other 9.9 MiB of the 10.0 MiB paste were left out.';
     const jegyzet = () => lap.$eval('#tajekoztatas', (e) => e.textContent);
     assert.equal(await jegyzet(), megjegyzes);
@@ -195,6 +197,12 @@ test('the part shown made the text says what was left out while it is edited, an
     await visszavonas(lap);
     assert.equal(await programBemenete(lap), paste);
     assert.equal(await jegyzet(), '');
+    // The text area's redo of the key is gone with its text: the page's brings the text back with it. Where the
+    // key was taken back by Backspace, that is the text as edited.
+    await ujra(lap, 'KeyZ');
+    const szerkesztett = nemFut('dobozVisszavonas') ? resz : `${resz}7`;
+    assert.deepEqual([(await mezo(lap)).szoveg, await programBemenete(lap), await jegyzet()],
+      [szerkesztett, szerkesztett, megjegyzes]);
   }));
 
 test('a key typed over the part shown is one change: Ctrl+Z brings the whole back, and Redo the key', () =>
