@@ -54,9 +54,11 @@ export const szovegTarolasa = (szoveg) => iras(szovegKulcs, szoveg);
 // The stack's records written in this tab's storage, by azonosito.
 let irtak = new Set();
 
-// The input bemenet is now the current one, and verem the stack before it. The stack holds 20 inputs, and a typed
-// text one of 64 KiB at the most, beyond which it is a Blob: 1.3 Mi characters at the most, within what a tab keeps.
-// A text that finds no room is kept as what it was, which a reload names and asks for again.
+// The input bemenet is now the current one, and verem the stack before it. The tab keeps every text of them: the
+// stack holds 20 inputs, and a typed text is 64 Ki characters at the most, beyond which it is a Blob, so 21 texts of
+// 1.3 Mi characters in all, where Chromium, Firefox and WebKitGTK each took 79 texts of 64 Ki characters from a tab
+// (from disk and over http alike). A text that finds no room even so is kept as what it was, which a reload names
+// and asks for again.
 export function allapotTarolasa(bemenet, verem) {
   const jel = megorzott(bemenet);
   if (bemenet.fajta === 'szoveg') {
