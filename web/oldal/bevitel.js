@@ -5,6 +5,7 @@ import { aktualisSzamitas, elemek, meres } from './allapot.js';
 import { alkalmazas as megjelenites, beirtSzamitasa, uzenetMutatasa } from './alkalmazas.js';
 import { aktualisBemenet, atiras, gepelve, indulas, tortenetLepes, ujBemenet, valtas, veremVisszaadasa, visszaLepes }
   from './bemenet.js';
+import { dobozAlapja, dobozLegujabb, dobozLepese, dobozLepne } from './doboz.js';
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
 import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
@@ -17,7 +18,7 @@ import { kezdoAllapot, veremMelyseg } from './visszavonas.js';
 // Shows the input bemenet and computes its report; the text area's own undo then has nothing of the person's. A text
 // typed is not selected at a place a message names (helyMutatasa false), as the person types on there.
 function alkalmazas(bemenet, helyMutatasa = true) {
-  megjelenites(bemenet, () => Object.assign(doboz, { alap: elemek.bemenet.value, vissza: 0, elore: 0 }), helyMutatasa);
+  megjelenites(bemenet, () => dobozAlapja(elemek.bemenet.value), helyMutatasa);
 }
 
 const csere = (bemenet, helyMutatasa = true) => {
@@ -30,35 +31,11 @@ const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret
 // A paste, a drop, an undo or a redo brings a whole text; every other edit is typing, a key or a word at a time.
 const egeszSzoveg = new Set(['insertFromPaste', 'insertFromDrop', 'historyUndo', 'historyRedo']);
 
-// The text area's own undo: how many steps it has of what the person did since the page put its text there, alap,
-// to undo (vissza) and to redo (elore), and whether one came of the key that last asked for one; and the text it held
-// before its undo took steps back (legujabb), which the page's Redo brings back once its Undo has gone on from there,
-// as the text area's own redo is then gone. A browser may keep steps of the text before the page put its own there,
-// which are not the person's: the page's undo goes first once the text is alap again.
-const doboz = { alap: '', vissza: 0, elore: 0, lepett: false, legujabb: null };
-const dobozVarakozas = 250; // ms
-
-function dobozLepese(tipus, szoveg) {
-  if (tipus === 'historyUndo') {
-    if (doboz.elore === 0) {
-      doboz.legujabb = aktualisBemenet()?.fajta === 'szoveg' ? aktualisBemenet().szoveg : null;
-    }
-    doboz.vissza = szoveg === doboz.alap ? 0 : Math.max(0, doboz.vissza - 1);
-    doboz.elore += 1;
-  } else if (tipus === 'historyRedo') {
-    doboz.elore = Math.max(0, doboz.elore - 1);
-    doboz.vissza += 1;
-  } else {
-    doboz.vissza += 1;
-    doboz.elore = 0;
-  }
-  doboz.lepett = true;
-}
-
 // Typing beyond what the text area can hold makes its text a part view, of the same bytes.
 export function bevitel(e) {
   const szoveg = elemek.bemenet.value;
-  dobozLepese(e.inputType, szoveg);
+  const elozo = aktualisBemenet();
+  dobozLepese(e.inputType, szoveg, elozo?.fajta === 'szoveg' ? elozo.szoveg : null);
   gepelve(szoveg);
   if (tulHosszu(szoveg)) {
     const bemenet = blobBemenet({ eredet: 'szoveg', adat: new Blob([szoveg]), nev: '-', megnevezes: 'your text',
@@ -131,9 +108,7 @@ export function billentyu(e) {
   if (irany === null) {
     return;
   }
-  if (e.target === elemek.bemenet && !elemek.bemenet.readOnly && doboz[irany] > 0) {
-    doboz.lepett = false;
-    setTimeout(() => doboz.lepett || lapVisszavonasa(irany), dobozVarakozas);
+  if (e.target === elemek.bemenet && !elemek.bemenet.readOnly && dobozLepne(irany, () => lapVisszavonasa(irany))) {
     return;
   }
   e.preventDefault();
@@ -141,7 +116,7 @@ export function billentyu(e) {
 }
 
 export function lapVisszavonasa(irany = 'vissza') {
-  const bemenet = visszaLepes(irany, irany === 'vissza' && doboz.elore > 0 ? doboz.legujabb : null);
+  const bemenet = visszaLepes(irany, irany === 'vissza' ? dobozLegujabb() : null);
   if (bemenet !== null) {
     alkalmazas(bemenet);
   }

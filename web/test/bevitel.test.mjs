@@ -289,6 +289,39 @@ test('after a reload, Back brings back the file and the typed text, the address 
     await jelentesE(lap, 'pelda2');
   }));
 
+// The page's store emptied, as when other tabs took its room or the browser's data for the page was cleared.
+const tarolasUritese = (lap) => lap.evaluate(() => new Promise((kesz, hiba) => {
+  const nyitas = indexedDB.open('feladat');
+  nyitas.onerror = () => hiba(nyitas.error);
+  nyitas.onsuccess = () => {
+    const tranzakcio = nyitas.result.transaction('bemenet', 'readwrite');
+    tranzakcio.objectStore('bemenet').clear();
+    tranzakcio.oncomplete = () => kesz(nyitas.result.close());
+    tranzakcio.onerror = () => hiba(tranzakcio.error);
+  };
+}));
+
+test('after a reload, a file whose copy is gone is named and asked for again, by Undo and by Back alike',
+  { skip: nemFut('ujratoltes') ?? false }, () =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
+    await peldaValasztasa(lap, 'pelda2');
+    await tarolasUritese(lap);
+    await szamitasra(lap, () => lap.reload());
+    const kerve = async (mi) => {
+      assert.deepEqual([(await mezo(lap)).szoveg, await lap.$eval('#forras', (e) => e.textContent)], ['', ''], mi);
+      assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent),
+        /^The file pelda\.txt \(\d+\.\d KiB\) is no longer held by the page, .*: open, paste or type it again\.$/, mi);
+    };
+    await visszavonas(lap);
+    await kerve('Undo');
+    await ujra(lap, 'KeyY');
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await kerve('Back');
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '#pelda', 'pelda']);
+  }));
+
 test('a reload brings back a long paste, a file, and a UTF-16 file with its button', { skip: nemFut('ujratoltes') ?? false },
   () => lapon({}, async (lap) => {
     const ujratoltes = () => szamitasra(lap, () => lap.reload());
