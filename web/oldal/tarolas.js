@@ -1,14 +1,13 @@
 // What a reload brings back. The tab's sessionStorage, which lasts as long as the tab, keeps its last input and the
 // page's undo stack of those before it, each as a record with no Blob; IndexedDB keeps the Blobs of those inputs,
-// files and long pastes, for all the page's tabs, up to tarolasKorlat bytes in all: this tab's first, the current
-// input's before the stack's, and the other tabs' newest in the room left.
+// files and long pastes, for all the page's tabs, up to tarolasKorlat bytes in all: the tab's first, the current
+// input's before the stack's, and the newest of the others, which other tabs may want, in the room left.
 import { blobTerv, megorzott } from './visszavonas.js';
 
 const szovegKulcs = 'feladat: your text';
 const jelKulcs = 'feladat: last input';
 const veremKulcs = 'feladat: undo';
 const bemenetKulcs = (azonosito) => `feladat: input ${azonosito}`;
-const fulKulcs = 'feladat: tab';
 
 // The Blobs the page keeps, in all, for its reloads; past this a file or a paste is named and asked for again.
 export const tarolasKorlat = 64 * 1048576;
@@ -97,16 +96,6 @@ export function taroltAllapot() {
     verem: { vissza: index.vissza.map(rekord), elore: index.elore.map(rekord) } };
 }
 
-// The tab's own name in the store, which a reload of it keeps.
-function ful() {
-  let nev = olvasas(fulKulcs);
-  if (nev === null) {
-    nev = `${performance.timeOrigin}-${Math.random()}`;
-    iras(fulKulcs, nev);
-  }
-  return nev;
-}
-
 const keres = (k) => new Promise((kesz, hiba) => {
   k.onsuccess = () => kesz(k.result);
   k.onerror = () => hiba(k.error);
@@ -129,20 +118,18 @@ async function tar(mod) {
   }) };
 }
 
-// Keeps the Blob inputs bemenetek, the most wanted first, as far as the store's room goes (blobTerv), and drops the
-// tab's others.
+// Keeps the Blob inputs bemenetek, the most wanted first, as far as the store's room goes (blobTerv).
 async function blobokTarolasa(bemenetek) {
   try {
     const { tarolo, kesz } = await tar('readwrite');
     const tarolt = await keres(tarolo.getAll());
-    const sajat = ful();
     const terv = blobTerv({ tarolt, kivant: bemenetek.map(({ azonosito, meret }) => ({ azonosito, meret })),
-      ful: sajat, korlat: tarolasKorlat });
+      korlat: tarolasKorlat });
     for (const azonosito of terv.torlendo) {
       tarolo.delete(azonosito);
     }
     for (const { azonosito, meret, adat } of bemenetek.filter((b) => terv.irando.includes(b.azonosito))) {
-      tarolo.put({ azonosito, ful: sajat, ido: Date.now(), meret, adat }, azonosito);
+      tarolo.put({ azonosito, ido: Date.now(), meret, adat }, azonosito);
     }
     await kesz;
   } catch {

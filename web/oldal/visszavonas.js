@@ -94,15 +94,14 @@ export function kezdoAllapot({ pelda, tarolt, blobok, korlat, elsoPelda, ujBemen
   return { jelenlegi, verem: kezdo };
 }
 
-// Which Blob inputs the page's store, shared by the tab's of the page, keeps within korlat bytes: the tab ful's
-// inputs kivant, { azonosito, meret }, the most wanted first, and then the other tabs', newest first, of those it
-// holds, tarolt, { azonosito, ful, ido, meret }. Gives the azonositos of kivant to write (irando) and of tarolt to
-// delete (torlendo).
-export function blobTerv({ tarolt, kivant, ful, korlat }) {
+// Which Blob inputs the page's store keeps within korlat bytes: the tab's inputs kivant, { azonosito, meret }, the
+// most wanted first, and then, in the room left, the newest of the others it holds, tarolt, { azonosito, ido,
+// meret }, which other tabs of the page may still want. Gives the azonositos of kivant to write (irando) and of
+// tarolt to delete (torlendo).
+export function blobTerv({ tarolt, kivant, korlat }) {
   let hely = korlat;
   const marad = new Set();
-  const masoke = tarolt.filter((t) => t.ful !== ful).sort((a, b) => (b.ido ?? 0) - (a.ido ?? 0));
-  for (const b of [...kivant, ...masoke]) {
+  for (const b of [...kivant, ...[...tarolt].sort((x, y) => (y.ido ?? 0) - (x.ido ?? 0))]) {
     if (b.meret <= hely && !marad.has(b.azonosito)) {
       marad.add(b.azonosito);
       hely -= b.meret;

@@ -110,24 +110,23 @@ test('the stack kept goes under the stack made since the page started', () => {
   assert.equal(veremPotlasa(tarolt, mely, true).vissza[0].azonosito, 0, 'the newest kept');
 });
 
-// The store holds the Blobs of the tab ful and of other tabs, within korlat bytes: the tab's wanted first, in the
-// order given, then the other tabs' newest.
+// The store holds, within korlat bytes, the tab's wanted Blobs first, in the order given, then the newest others,
+// of this tab's before or of other tabs.
 test('which Blobs the store keeps', () => {
-  const tarolt = (azonosito, ful, ido, meret) => ({ azonosito, ful, ido, meret });
+  const tarolt = (azonosito, ido, meret) => ({ azonosito, ido, meret });
   for (const [nev, be, irando, torlendo] of [
-    ['room for all', { tarolt: [tarolt('x', 'B', 1, 10)], kivant: [{ azonosito: 'a', meret: 10 }] }, ['a'], []],
-    ['kept already: not written again', { tarolt: [tarolt('a', 'A', 1, 10)], kivant: [{ azonosito: 'a', meret: 10 }] },
+    ['room for all', { tarolt: [tarolt('x', 1, 10)], kivant: [{ azonosito: 'a', meret: 10 }] }, ['a'], []],
+    ['kept already: not written again', { tarolt: [tarolt('a', 1, 10)], kivant: [{ azonosito: 'a', meret: 10 }] },
       [], []],
-    ['the tab\'s own no longer wanted', { tarolt: [tarolt('a', 'A', 1, 10)], kivant: [] }, [], ['a']],
-    ['another tab\'s oldest makes room', { tarolt: [tarolt('x', 'B', 1, 40), tarolt('y', 'C', 2, 40)],
+    ['the oldest other makes room', { tarolt: [tarolt('x', 1, 40), tarolt('y', 2, 40)],
       kivant: [{ azonosito: 'a', meret: 50 }] }, ['a'], ['x']],
     ['the current first; one past the room is skipped, a smaller one after it kept',
       { tarolt: [], kivant: [{ azonosito: 'a', meret: 60 }, { azonosito: 'b', meret: 50 }, { azonosito: 'c', meret: 40 }] },
       ['a', 'c'], []],
     ['one larger than the store is never kept', { tarolt: [], kivant: [{ azonosito: 'a', meret: 101 }] }, [], []],
-    ['a record kept before tabs were named', { tarolt: [{ azonosito: 'utolso', meret: 60 }],
+    ['a record kept with no time, as the oldest', { tarolt: [{ azonosito: 'utolso', meret: 60 }, tarolt('y', 2, 30)],
       kivant: [{ azonosito: 'a', meret: 60 }] }, ['a'], ['utolso']],
   ]) {
-    assert.deepEqual(blobTerv({ ful: 'A', korlat: 100, ...be }), { irando, torlendo }, nev);
+    assert.deepEqual(blobTerv({ korlat: 100, ...be }), { irando, torlendo }, nev);
   }
 });
