@@ -71,15 +71,15 @@ export function visszahozott(leiras, blobok, korlat) {
 
 // What a reload starts with: { jelenlegi, verem }, the tab's last input and its stack as kept (tarolas.js's
 // taroltAllapot, whose jel is what the last input was and szoveg its text when typed, kept apart as it is written at
-// each key), each made by visszahozott. A text kept with no mark of what it was is the person's, a record made by
-// ujBemenet, which gives it its azonosito. An example the address names (pelda) that the last input was not is put
-// in its place as a change, as the address was set to it; peldaBemenet makes it of its name. With nothing kept, the
-// first example, elsoPelda.
+// each key), each made by visszahozott. A text kept with no mark of what it was, or a mark that names no input, is
+// the person's text, a record made by ujBemenet, which gives it its azonosito. An example the address names (pelda)
+// that the last input was not is put in its place as a change, as the address was set to it; peldaBemenet makes it
+// of its name. With nothing kept, the first example, elsoPelda.
 export function kezdoAllapot({ pelda, tarolt, blobok, korlat, elsoPelda, ujBemenet, peldaBemenet }) {
   const { jel, szoveg, verem } = tarolt;
   const hozott = (leiras) => visszahozott(leiras, blobok, korlat);
   let jelenlegi = null;
-  if (jel === null) {
+  if (jel?.azonosito === undefined) {
     jelenlegi = szoveg === null ? null : ujBemenet({ fajta: 'szoveg', szoveg, leiras: 'Your text.', megjegyzes: '' });
   } else {
     jelenlegi = hozott(jel.fajta === 'szoveg' && szoveg !== null ? { ...jel, szoveg } : jel);

@@ -80,6 +80,8 @@ test('what a reload starts with, and the stack under it', () => {
     ['the address names an example', {}, 'p2', { fajta: 'pelda', azonosito: 'uj p2', pelda: 'p2' }, uresVerem()],
     ['typed text kept with no mark', { szoveg: 'x' }, null,
       { fajta: 'szoveg', szoveg: 'x', leiras: 'Your text.', megjegyzes: '', azonosito: 'uj' }, uresVerem()],
+    ['typed text kept with a mark that names no input', { jel: { fajta: 'szoveg' }, szoveg: 'x' }, null,
+      { fajta: 'szoveg', szoveg: 'x', leiras: 'Your text.', megjegyzes: '', azonosito: 'uj' }, uresVerem()],
     ['typed text over an example, and a file undone', { jel: t, szoveg: 'x', verem: { vissza: [p], elore: [f] } },
       null, { ...t, szoveg: 'x' }, { vissza: [p], elore: [{ ...f, adat: fajl }] }],
     ['an example the address names, the text before it', { jel: p, szoveg: 'x', verem: { vissza: [ty], elore: [] } },
