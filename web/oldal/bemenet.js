@@ -53,6 +53,9 @@ export function indulas(bemenet) {
   rogzites(bemenet, 'csere');
 }
 
+// Whether the stack kept before the page was loaded again is back.
+export const veremVisszaadva = () => elsoBemenet === null;
+
 // The stack kept before the page was loaded again, tarolt, goes under what the stack is now.
 export function veremVisszaadasa(tarolt) {
   verem = veremPotlasa(tarolt, verem, jelenlegi !== elsoBemenet);

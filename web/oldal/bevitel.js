@@ -3,8 +3,8 @@
 // made a computation of the program's.
 import { aktualisSzamitas, elemek, meres } from './allapot.js';
 import { alkalmazas as megjelenites, beirtSzamitasa, uzenetMutatasa } from './alkalmazas.js';
-import { aktualisBemenet, atiras, gepelve, indulas, tortenetLepes, ujBemenet, valtas, veremVisszaadasa, visszaLepes }
-  from './bemenet.js';
+import { aktualisBemenet, atiras, gepelve, indulas, tortenetLepes, ujBemenet, valtas, veremVisszaadasa,
+  veremVisszaadva, visszaLepes } from './bemenet.js';
 import { dobozAlapja, dobozLegujabb, dobozLepese, dobozLepne } from './doboz.js';
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
 import { blobKeszites } from './blobKeszito.js';
@@ -83,7 +83,8 @@ export const reszletSzerkesztese = () => reszletbol(elemek.bemenet.value, true);
 
 // A key typed over the part shown makes the part the text with the key in it, in one change: Undo brings the whole
 // input back, and Redo the text with the key. The page puts the key in, since the text area's own undo would take
-// the key back alone, to the part without it, which is no input the person had.
+// the key back alone, to the part without it, which is no input the person had. A key over all of the part
+// replaces the input, as a paste there does.
 export function gepelesReszletre(e) {
   if (!reszletMutatva() || e.key.length !== 1 || e.ctrlKey || e.metaKey || e.altKey || e.isComposing) {
     return;
@@ -91,7 +92,11 @@ export function gepelesReszletre(e) {
   e.preventDefault();
   const { bemenet: mezo } = elemek;
   const { selectionStart: eleje, selectionEnd: vege, scrollTop } = mezo;
-  reszletbol(`${mezo.value.slice(0, eleje)}${e.key}${mezo.value.slice(vege)}`, false);
+  if (eleje === 0 && vege === mezo.value.length) {
+    csere(ujBemenet({ fajta: 'szoveg', szoveg: e.key, leiras: 'Your text.', megjegyzes: '' }), false);
+  } else {
+    reszletbol(`${mezo.value.slice(0, eleje)}${e.key}${mezo.value.slice(vege)}`, false);
+  }
   mezo.setSelectionRange(eleje + e.key.length, eleje + e.key.length);
   mezo.scrollTop = scrollTop;
 }
@@ -115,12 +120,17 @@ export function billentyu(e) {
   lapVisszavonasa(irany);
 }
 
-export function lapVisszavonasa(irany = 'vissza') {
+// The stack kept before a reload is back once its Blobs are read: Undo and Back wait for it till then, so that they
+// reach what they reached before the reload.
+let veremVarasa = Promise.resolve();
+const veremmel = (tevekenyseg) => (veremVisszaadva() ? tevekenyseg() : veremVarasa.then(tevekenyseg));
+
+export const lapVisszavonasa = (irany = 'vissza') => veremmel(() => {
   const bemenet = visszaLepes(irany, irany === 'vissza' ? dobozLegujabb() : null);
   if (bemenet !== null) {
     alkalmazas(bemenet);
   }
-}
+});
 
 // Opens the file fajl, with the page's note megjegyzes; a file too long for where the program runs is refused before
 // it replaces anything.
@@ -182,7 +192,7 @@ export async function utf16Atalakitasa() {
 // Back or Forward: an input the page still holds comes back; an entry that names an example, as one the address
 // was edited to, chooses it; an entry of an input the page holds no more names it and asks for it again, under the
 // entry's own name, so that no other input is shown under it.
-export function tortenetValtozasa() {
+export const tortenetValtozasa = () => veremmel(() => {
   const allapot = history.state;
   const bemenet = tortenetLepes(allapot?.bemenet);
   if (bemenet !== null) {
@@ -201,7 +211,7 @@ export function tortenetValtozasa() {
     valtas(uj, 'csere');
     alkalmazas(uj);
   }
-}
+});
 
 // The longest text whose first run goes on the page's thread, which it then holds up for little: under node, the
 // program went through 64 Ki characters of a data set and white space in 1.4 ms. Every data set it accepts is a few
@@ -232,7 +242,7 @@ export async function kezdes(elsoPelda) {
   if (blobbal || blobAzonositok.length === 0) {
     veremVisszaadasa(kezdo.verem);
   } else {
-    taroltBlobok(blobAzonositok).then((blobok) => veremVisszaadasa(allapot(blobok).verem));
+    veremVarasa = taroltBlobok(blobAzonositok).then((blobok) => veremVisszaadasa(allapot(blobok).verem));
   }
   return { elore: bemenet.fajta === 'pelda',
     helyben: bemenet.fajta === 'szoveg' && bemenet.szoveg.length <= rovidSzoveg };

@@ -12,8 +12,8 @@ const bemenetKulcs = (azonosito) => `feladat: input ${azonosito}`;
 // The Blobs the page keeps, in all, for its reloads; past this a file or a paste is named and asked for again.
 export const tarolasKorlat = 64 * 1048576;
 
-// A browser that keeps nothing for the tab, or has no room left there, brings nothing back: each of these says
-// whether it wrote.
+// A browser that keeps nothing for the tab, or has no room left there, brings nothing back; iras says whether it
+// wrote.
 function iras(kulcs, ertek) {
   try {
     sessionStorage.setItem(kulcs, ertek);
@@ -52,6 +52,8 @@ export const szovegTarolasa = (szoveg) => iras(szovegKulcs, szoveg);
 
 // The stack's records written in this tab's storage, by azonosito.
 let irtak = new Set();
+// The Blobs last asked of the store, by azonosito in the order wanted, or null before any.
+let utolsoKivant = null;
 
 // The input bemenet is now the current one, and verem the stack before it. The tab keeps every text of them: the
 // stack holds 20 inputs, and a typed text is 64 Ki characters at the most, beyond which it is a Blob, so 21 texts of
@@ -82,8 +84,15 @@ export function allapotTarolasa(bemenet, verem) {
     }
   }
   irtak = kell;
-  blobokTarolasa([bemenet, ...[...verem.vissza].reverse(), ...[...verem.elore].reverse()]
-    .filter((b) => b.fajta === 'blob'));
+  const blobok = [bemenet, ...[...verem.vissza].reverse(), ...[...verem.elore].reverse()]
+    .filter((b) => b.fajta === 'blob');
+  // The store is written only when the Blobs wanted, or their order, change: not at each change among texts and
+  // examples.
+  const kivant = blobok.map((b) => b.azonosito).join(' ');
+  if (kivant !== utolsoKivant) {
+    utolsoKivant = kivant;
+    blobokTarolasa(blobok);
+  }
 }
 
 // What the tab kept: { jel, szoveg, verem }, the last input's record, the text it was when typed, and the stack's

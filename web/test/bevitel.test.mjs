@@ -224,6 +224,14 @@ test('a key typed over the part shown is one change: Ctrl+Z brings the whole bac
     assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');
     await ujra(lap, 'KeyZ');
     assert.deepEqual(await bemenet(lap), szerkesztett, 'Redo: the text with the key');
+    // A key over all of the part shown replaces the input, which one Ctrl+Z brings back.
+    await visszavonas(lap);
+    await ctrlBillentyu(lap, 'KeyA', 'selectAll');
+    await szamitasra(lap, () => lap.keyboard.type('x'));
+    assert.deepEqual([(await mezo(lap)).szoveg, await programBemenete(lap), await lap.$eval('#forras', (e) => e.textContent),
+      await lap.$eval('#tajekoztatas', (e) => e.textContent)], ['x', 'x', 'Your text.', '']);
+    await visszavonas(lap);
+    assert.deepEqual(await bemenet(lap), reszlet, 'Ctrl+Z: the whole paste');
   }));
 
 test('Back after an example named in the address brings back the typed text, and Forward the example', () =>
@@ -242,17 +250,15 @@ test('Back after an example named in the address brings back the typed text, and
     await jelentesE(lap, 'pelda2');
   }));
 
-// Typed text, then the file pelda.txt opened and the example pelda2 chosen, then a reload: { gepelt, elso }, the
-// text and the page's entry in the history when it was typed.
+// Typed text, then the file pelda.txt opened and the example pelda2 chosen, then a reload: the text typed.
 async function gepelesFajlPeldaUjratoltes(lap) {
   await vegere(lap);
   await szamitasra(lap, () => lap.keyboard.type(' 7'));
-  const elso = await lap.evaluate(() => history.length);
   await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
   await peldaValasztasa(lap, 'pelda2');
   await szamitasra(lap, () => lap.reload());
   assert.deepEqual([(await mezo(lap)).szoveg, await lap.evaluate(() => location.hash)], [pelda('pelda2'), '#pelda2']);
-  return { gepelt: `${pelda('pelda')} 7`, elso };
+  return `${pelda('pelda')} 7`;
 }
 
 // What the page shows and the address names: the text area's text, what the program was given, the address's
@@ -263,7 +269,9 @@ const lathato = async (lap) => [(await mezo(lap)).szoveg, await programBemenete(
 test('after a reload, Ctrl+Z brings back the inputs before it, a file and typed text, and Redo the example',
   { skip: nemFut('ujratoltes') ?? false }, () =>
   lapon({ hash: '#pelda' }, async (lap) => {
-    const { gepelt } = await gepelesFajlPeldaUjratoltes(lap);
+    const gepelt = await gepelesFajlPeldaUjratoltes(lap);
+    // The stack comes back once the store has been read, which may be after the example's first run.
+    await lap.waitForFunction(() => !document.getElementById('visszavonas').hidden, { timeout: 5000 });
     assert.equal((await bemenet(lap)).gomb, 'Back to the file pelda.txt');
     await visszavonas(lap);
     assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '', '']);
@@ -279,7 +287,7 @@ test('after a reload, Ctrl+Z brings back the inputs before it, a file and typed 
 test('after a reload, Back brings back the file and the typed text, the address naming no example, and Forward the '
   + 'example', { skip: nemFut('ujratoltes') ?? false }, () =>
   lapon({ hash: '#pelda' }, async (lap) => {
-    const { gepelt } = await gepelesFajlPeldaUjratoltes(lap);
+    const gepelt = await gepelesFajlPeldaUjratoltes(lap);
     await szamitasra(lap, () => lap.evaluate(() => history.back()));
     assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '', '']);
     await szamitasra(lap, () => lap.evaluate(() => history.back()));
