@@ -14,6 +14,7 @@ let rajzolt = null; // the record of the last run that wrote a report, whose ans
 let tarsak = [null]; // of that record: the sightings made where each was made, by helyTarsai
 let szelesseg = 0; // of the pictures, in CSS pixels
 let tablazatNyitva = false;
+let kiemelt = null; // the answer { valasz } or the sighting { sorszam } pointed at or focused last
 
 // The table's rows, each told apart from the rows before by what changed in it alone. A sighting made where others
 // were names them beside its number.
@@ -41,6 +42,7 @@ function kepekRajzolasa() {
   if (tablazatNyitva) {
     tablazatRajzolasa(rajzolt);
   }
+  kiemelesRajza();
 }
 
 // Whether pictures of a run are drawn, which later runs then change where they differ.
@@ -99,18 +101,29 @@ export function tablazatValtasa() {
 // its mark and its row, when any of them, e.target, is pointed at or focused. The sighting is told in words below
 // the map: one caption, not a title for every mark, keeps a recomputation short.
 export function kiemeles(e) {
-  for (const kiemelt of document.querySelectorAll('.kiemelt')) {
-    kiemelt.classList.remove('kiemelt');
-  }
   const cel = e.target instanceof Element ? e.target.closest('[data-valasz], [data-sorszam]') : null;
   if (cel === null) {
+    kiemelt = null;
+  } else {
+    kiemelt = cel.dataset.sorszam === undefined ? { valasz: cel.dataset.valasz } :
+      { sorszam: Number(cel.dataset.sorszam) };
+  }
+  kiemelesRajza();
+}
+
+// The highlight of the answer or sighting kiemelt, drawn again after each run, as the elements that showed it may
+// show another's now: the same answer, or the sighting of the same number while there is one.
+function kiemelesRajza() {
+  for (const e of document.querySelectorAll('.kiemelt')) {
+    e.classList.remove('kiemelt');
+  }
+  if (kiemelt === null || (kiemelt.sorszam !== undefined && kiemelt.sorszam > rajzolt.N)) {
     return;
   }
-  let szelektor = `[data-valasz="${cel.dataset.valasz}"], [data-valaszok~="${cel.dataset.valasz}"]`;
-  if (cel.dataset.sorszam !== undefined) {
-    szelektor = `[data-sorszam="${cel.dataset.sorszam}"]`;
-    const sorszam = Number(cel.dataset.sorszam);
-    elemek.jel.textContent = megfigyelesSzavakkal(rajzolt, sorszam, tarsak[sorszam]);
+  let szelektor = `[data-valasz="${kiemelt.valasz}"], [data-valaszok~="${kiemelt.valasz}"]`;
+  if (kiemelt.sorszam !== undefined) {
+    szelektor = `[data-sorszam="${kiemelt.sorszam}"]`;
+    elemek.jel.textContent = megfigyelesSzavakkal(rajzolt, kiemelt.sorszam, tarsak[kiemelt.sorszam]);
   }
   for (const resze of document.querySelectorAll(szelektor)) {
     resze.classList.add('kiemelt');

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import {
   allapotra, bajtonkent, beillesztes, ctrlBillentyu, eredmeny, esetMappa, fajlMegnyitasa, kepernyo, ketKepkocka,
-  kimenet, kozosBongeszo, nemFut, pelda, peldaMappa, peldaValasztasa, szamitasra, vartJelentes,
+  kimenet, kozosBongeszo, nemFut, pelda, peldaMappa, peldaValasztasa, szamitasra, vagolapra, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -155,6 +155,20 @@ describe('the answers in words', () => {
       assert.deepEqual(await kiemelt(), ['#1', '#3', '4', '4', '4']);
       await lap.hover('#valaszok li[data-valasz="1"]');
       assert.deepEqual(await kiemelt(), ['#1', '1', '1', '1']);
+      // Pointed at still while another data set, pasted, is drawn into the last one's elements, the answer's
+      // highlight is of that data set's marks, and of none of the last one's. The report's lines stay where they
+      // are, under the pointer.
+      for (const nev of ['teljes-100', 'pelda2', 'pelda']) {
+        await vagolapra(lap, pelda(nev));
+        await lap.focus('#bemenet');
+        await lap.hover('h1');
+        await lap.hover('#jelentes [data-valasz="1"]');
+        await ctrlBillentyu(lap, 'KeyA', 'selectAll');
+        await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyV', 'paste'));
+        const reszei = await lap.$$eval('[data-valasz="1"], [data-valaszok~="1"]',
+          (l) => l.map((e) => e.dataset.valasz ?? `#${e.dataset.sorszam}`).sort());
+        assert.deepEqual(await kiemelt(), reszei, nev);
+      }
     }));
 });
 
