@@ -15,6 +15,7 @@ let tarsak = [null]; // of that record: the sightings made where each was made, 
 let szelesseg = 0; // of the pictures, in CSS pixels
 let tablazatNyitva = false;
 let kiemelt = null; // the answer { valasz } or the sighting { sorszam } pointed at or focused last
+let jelzett = null; // the sighting the caption below the map tells of, or null
 
 // The table's rows, each told apart from the rows before by what changed in it alone. A sighting made where others
 // were names them beside its number.
@@ -42,7 +43,19 @@ function kepekRajzolasa() {
   if (tablazatNyitva) {
     tablazatRajzolasa(rajzolt);
   }
+  jelIrasa();
   kiemelesRajza();
+}
+
+// The caption tells of the sighting jelzett in the record drawn, while that has one: never of another input's.
+function jelIrasa() {
+  if (jelzett !== null && jelzett > rajzolt.N) {
+    jelzett = null;
+  }
+  const szoveg = jelzett === null ? '' : megfigyelesSzavakkal(rajzolt, jelzett, tarsak[jelzett]);
+  if (elemek.jel.textContent !== szoveg) {
+    elemek.jel.textContent = szoveg;
+  }
 }
 
 // Whether pictures of a run are drawn, which later runs then change where they differ.
@@ -123,7 +136,8 @@ function kiemelesRajza() {
   let szelektor = `[data-valasz="${kiemelt.valasz}"], [data-valaszok~="${kiemelt.valasz}"]`;
   if (kiemelt.sorszam !== undefined) {
     szelektor = `[data-sorszam="${kiemelt.sorszam}"]`;
-    elemek.jel.textContent = megfigyelesSzavakkal(rajzolt, kiemelt.sorszam, tarsak[kiemelt.sorszam]);
+    jelzett = kiemelt.sorszam;
+    jelIrasa();
   }
   for (const resze of document.querySelectorAll(szelektor)) {
     resze.classList.add('kiemelt');

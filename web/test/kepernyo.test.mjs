@@ -403,6 +403,12 @@ describe('the keyboard and a screen reader', () => {
       assert.equal(await lap.$eval('#jel', (e) => e.textContent), 'Sighting 3: day 200, north 50, east 350, bird 5.');
       assert.deepEqual(await lap.$$eval('#tablazat tbody tr', (l) => l.map((e) => e.lastElementChild.textContent)),
         ['1, 2, 3, 4, 5', '2, 3, 5', '4, 5', '5', '5', '2, 5', '3, 5']);
+      // The caption tells of sighting 3 of the data set drawn next, and of none once there is no sighting 3.
+      await peldaValasztasa(lap, 'pelda2');
+      assert.match(await lap.$eval('#jel', (e) => e.textContent), /^Sighting 3: day 365, north 0, east 180, bird 2\b/);
+      await beillesztes(lap, '1 5 1\n0 0\n1 0 0 1\n');
+      assert.equal((await eredmeny(lap)).allapot, '0');
+      assert.equal(await lap.$eval('#jel', (e) => e.textContent), '');
     }));
 
   test('the report and the messages are named regions; the message is announced',

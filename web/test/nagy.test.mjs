@@ -9,9 +9,9 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import {
   bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, kozosBongeszo,
-  megnyitas, munkasokSzamlalasa, nemFut, oldalMasolata, pelda, peldaMappa, peldaValasztasa, szamitasra, vagolapra,
-  vartJelentes,
+  megnyitas, munkasokSzamlalasa, nemFut, oldalMasolata, pelda, peldaMappa, szamitasra, vagolapra, vartJelentes,
 } from './bongeszo.mjs';
+import { oldalakMemoriaja } from './memoria.mjs';
 import { motor } from './motorok.mjs';
 
 const adatsor = pelda('teljes-100');
@@ -39,81 +39,6 @@ function nagyFajl(nev, sor, darab, vege = '') {
   fs.writeSync(fd, vege);
   fs.closeSync(fd);
   return ut;
-}
-
-// The processes of this browser that hold pages and their workers: Chromium's renderers, Firefox's content
-// processes.
-const oldalFolyamat = { chromium: '--type=renderer', firefox: '-contentproc' }[motor];
-
-// The memory of the browser's page process that holds the most, where the page and its worker run, in bytes: its
-// proportional set size, which counts a page shared with other processes in part, less what it gave back for the
-// kernel to take when it likes, which Firefox's allocator does with what it frees.
-function oldalakMemoriaja() {
-  const bongeszo = kozos.kornyezet.bongeszo.process().pid;
-  const szulo = (pid) => Number(fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
-  const leszarmazott = (pid) => {
-    for (let p = pid; p > 1; p = szulo(p)) {
-      if (p === bongeszo) {
-        return true;
-      }
-    }
-    return false;
-  };
-  let legtobb = 0;
-  for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n)).map(Number)) {
-    try {
-      if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(oldalFolyamat) && leszarmazott(pid)) {
-        legtobb = Math.max(legtobb,
-          osszesites(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8')));
-      }
-    } catch {
-      // A process that ended while it was looked at.
-    }
-  }
-  return legtobb;
-}
-
-const osszesites = (sorok) => (Number(/^Pss:\s+(\d+)/m.exec(sorok)[1]) - Number(/^LazyFree:\s+(\d+)/m.exec(sorok)[1])) *
-  1024;
-
-// What an engine's page process holds is seen once its garbage is collected. Firefox frees what a page let go of at
-// its own pace, which may be thousands of recomputations away, so there it minimizes its memory, as about:memory's
-// button does: its garbage collected and its free memory given back; that writes a memory report, which goes once
-// it is there. Chromium, asked over CDP, collects the garbage of the page and of its workers.
-async function memoriaFelszabaditasa(lap) {
-  if (motor === 'chromium') {
-    const cdp = await lap.createCDPSession();
-    for (const kliens of [cdp, ...lap.workers().map((munkas) => munkas.client)]) {
-      await kliens.send('HeapProfiler.collectGarbage');
-    }
-    await cdp.detach();
-    return;
-  }
-  const motorMappa = kozos.kornyezet.mappa;
-  const jelentesE = (nev) => /^unified-memory-report-.*\.json\.gz$/.test(nev);
-  const regiek = new Set(fs.readdirSync(motorMappa).filter(jelentesE));
-  await fs.promises.writeFile(path.join(motorMappa, 'debug_info_trigger'), 'minimize memory report\n');
-  for (;;) {
-    const uj = fs.readdirSync(motorMappa).find((nev) => jelentesE(nev) && !regiek.has(nev));
-    if (uj !== undefined) {
-      fs.rmSync(path.join(motorMappa, uj));
-      return;
-    }
-    await new Promise((kesz) => setTimeout(kesz, 100));
-  }
-}
-
-// What the page's process holds, in bytes, once its garbage is collected: the least of three readings two seconds
-// apart, each after a collection, since the engine's own work in the background now and then takes 8-16 MiB more
-// for a moment, which a page that holds more shows in every reading.
-async function tartottMemoria(lap) {
-  let legkevesebb = Infinity;
-  for (let k = 0; k < 3; ++k) {
-    await memoriaFelszabaditasa(lap);
-    await new Promise((kesz) => setTimeout(kesz, 2000));
-    legkevesebb = Math.min(legkevesebb, oldalakMemoriaja());
-  }
-  return legkevesebb;
 }
 
 // In the page: from now until the status is set, how late a zero timeout comes back at the most, sampled again and
@@ -159,7 +84,7 @@ function haladasEllenorzese(tajekoztatasok, meret) {
 // answered throughout and said it was working, and that the result is the command line's. Returns the page
 // processes' memory at the most, or null where it is not seen.
 async function hosszuFutas(lap, ut, vartUzenet, t) {
-  const memoria = nemFut('memoria') ? null : oldalakMemoriaja;
+  const memoria = nemFut('memoria') ? null : () => oldalakMemoriaja(kozos.kornyezet);
   let legtobb = memoria?.() ?? null;
   const mero = setInterval(() => {
     legtobb = memoria && Math.max(legtobb, memoria());
@@ -460,94 +385,4 @@ describe('where no worker may start', () => {
       'browser lets the page start no worker\\. Allow the page workers .+, or run the command-line program, feladat, on it\\.$'));
     assert.deepEqual(await mutatott(), elotte, 'the input before was not kept');
   }));
-});
-
-// The page's process after many recomputations, in the engines whose processes are told apart: the examples chosen
-// once each, then brought back in turn by Undo and Redo, each run drawn before the next, as a person flipping between
-// them makes the page work. Choosing them again and again would add a history entry each time, of which Firefox keeps
-// about 6.6 KB in the page's process after it has minimized its memory, however many it shows; those are the
-// browser's. Each waits for a frame, so 5,000 take under a minute.
-describe('memory', { skip: nemFut('memoria') ?? false }, () => {
-  const mib = (bajt) => Math.round(bajt / 1048576);
-  // In the page: the examples chosen, each once the one before is shown; then db runs of Undo and Redo in turn,
-  // back to the first example and forward to the last, and again.
-  const valtogatas = (db) => {
-    const valaszto = document.getElementById('peldak');
-    const azonositok = [...valaszto.options].map((o) => o.value).filter(Boolean);
-    const lepesek = azonositok.slice(1).map((azonosito) => () => {
-      valaszto.value = azonosito;
-      valaszto.dispatchEvent(new Event('change'));
-    });
-    for (let k = 0; lepesek.length < azonositok.length - 1 + db; ++k) {
-      const vissza = Math.floor(k / (azonositok.length - 1)) % 2 === 0;
-      lepesek.push(() => document.dispatchEvent(new KeyboardEvent('keydown',
-        { key: 'z', ctrlKey: true, shiftKey: !vissza, bubbles: true, cancelable: true })));
-    }
-    return new Promise((kesz) => {
-      let k = 0;
-      const figyelo = new MutationObserver(() => document.body.dataset.allapot !== undefined && kovetkezo());
-      const kovetkezo = () => {
-        if (k === lepesek.length) {
-          figyelo.disconnect();
-          kesz();
-          return;
-        }
-        delete document.body.dataset.allapot;
-        lepesek[k]();
-        k += 1;
-      };
-      figyelo.observe(document.body, { attributes: true, attributeFilter: ['data-allapot'] });
-      kovetkezo();
-    });
-  };
-
-  test('5,000 recomputations leave the page\'s process within 1.5 times its size after the first 100',
-    (t) => kozos.lapon({}, async (lap) => {
-      await lap.evaluate(valtogatas, 100);
-      const kezdet = await tartottMemoria(lap);
-      const meresek = [];
-      for (let k = 0; k < 10; ++k) {
-        await lap.evaluate(valtogatas, 490);
-        meresek.push(mib(oldalakMemoriaja()));
-      }
-      const vege = await tartottMemoria(lap);
-      t.diagnostic(`${motor}: ${mib(kezdet)} MiB after 100 recomputations, then every 490: ${meresek.join(', ')} MiB, ` +
-        `at the end ${mib(vege)} MiB, each after a collection`);
-      assert.ok(vege <= 1.5 * kezdet, `the page's process grew from ${mib(kezdet)} MiB to ${mib(vege)} MiB`);
-    }));
-
-  // Undo keeps the paste it can bring back, a Blob, whose bytes Chromium keeps outside the page's process and Firefox
-  // in it; once as many inputs came after it as Undo goes back, nothing of it is held.
-  test('a paste of 100 MB replaced by an example is held for Undo alone, and then not at all', (t) =>
-    kozos.lapon({}, async (lap) => {
-      // Firefox lets a page write to the clipboard only for a few seconds after it was opened or last used.
-      await vagolapra(lap, { eleje: adatsor, sor: `${' '.repeat(79)}\n`, darab: 1.25e6 });
-      // The page as it is once it has drawn each example, and the longest one, and its pictures.
-      for (const nev of ['pelda2', 'teljes-100', 'pelda']) {
-        await peldaValasztasa(lap, nev);
-      }
-      const kezdet = await tartottMemoria(lap);
-      const meret = adatsor.length + 1e8;
-      await lap.focus('#bemenet');
-      await ctrlBillentyu(lap, 'KeyA', 'selectAll');
-      await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyV', 'paste'), 120000);
-      bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), '#jelentes');
-      const kozben = oldalakMemoriaja();
-      await peldaValasztasa(lap, 'pelda');
-      const visszavonhato = await tartottMemoria(lap);
-      await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyZ'), 120000);
-      assert.equal(await lap.evaluate(() => window.feladatBemenet.size), meret, 'Undo brought back no paste of 100 MB');
-      for (let k = 0; k <= 20; ++k) {
-        await peldaValasztasa(lap, ['pelda2', 'teljes-100', 'pelda'][k % 3]);
-      }
-      const vege = await tartottMemoria(lap);
-      t.diagnostic(`${motor}: the page's process held ${mib(kezdet)} MiB before the paste, ${mib(kozben)} MiB with ` +
-        `it, ${mib(visszavonhato)} MiB with an example in its place, and ${mib(vege)} MiB once 21 inputs came after ` +
-        'it, each but the second after a collection');
-      // Chromium's renderer keeps 13-27 MiB more after a paste of 100 MB, of which neither the page's heap nor its
-      // workers' hold anything (1.4 MB and 0.5 MB there, as CDP tells them).
-      const tures = 32 * 1048576;
-      assert.ok(visszavonhato <= kezdet + meret + tures, `the page's process held ${mib(visszavonhato)} MiB`);
-      assert.ok(vege <= kezdet + tures, `the page's process held ${mib(kezdet)} MiB, then ${mib(vege)} MiB`);
-    }));
 });

@@ -1,0 +1,105 @@
+// The page's memory: what its process holds after many recomputations, and after a long input is replaced. In a
+// browser of its own, since what other tests' tabs left in a shared process comes and goes as it likes.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import {
+  bajtonkent, ctrlBillentyu, eredmeny, kozosBongeszo, nemFut, pelda, peldaValasztasa, szamitasra, vagolapra,
+  vartJelentes,
+} from './bongeszo.mjs';
+import { oldalakMemoriaja, tartottMemoria } from './memoria.mjs';
+import { motor } from './motorok.mjs';
+
+const kozos = kozosBongeszo();
+const adatsor = pelda('teljes-100');
+
+// The page's process after many recomputations, in the engines whose processes are told apart: the examples chosen
+// once each, then brought back in turn by Undo and Redo, each run drawn before the next, as a person flipping between
+// them makes the page work. Choosing them again and again would add a history entry each time, of which Firefox keeps
+// about 6.6 KB in the page's process after it has minimized its memory, however many it shows; those are the
+// browser's. Each waits for a frame, so 5,000 take under a minute.
+describe('memory', { skip: nemFut('memoria') ?? false }, () => {
+  const mib = (bajt) => Math.round(bajt / 1048576);
+  // In the page: the examples chosen, each once the one before is shown; then db runs of Undo and Redo in turn,
+  // back to the first example and forward to the last, and again.
+  const valtogatas = (db) => {
+    const valaszto = document.getElementById('peldak');
+    const azonositok = [...valaszto.options].map((o) => o.value).filter(Boolean);
+    const lepesek = azonositok.slice(1).map((azonosito) => () => {
+      valaszto.value = azonosito;
+      valaszto.dispatchEvent(new Event('change'));
+    });
+    for (let k = 0; lepesek.length < azonositok.length - 1 + db; ++k) {
+      const vissza = Math.floor(k / (azonositok.length - 1)) % 2 === 0;
+      lepesek.push(() => document.dispatchEvent(new KeyboardEvent('keydown',
+        { key: 'z', ctrlKey: true, shiftKey: !vissza, bubbles: true, cancelable: true })));
+    }
+    return new Promise((kesz) => {
+      let k = 0;
+      const figyelo = new MutationObserver(() => document.body.dataset.allapot !== undefined && kovetkezo());
+      const kovetkezo = () => {
+        if (k === lepesek.length) {
+          figyelo.disconnect();
+          kesz();
+          return;
+        }
+        delete document.body.dataset.allapot;
+        lepesek[k]();
+        k += 1;
+      };
+      figyelo.observe(document.body, { attributes: true, attributeFilter: ['data-allapot'] });
+      kovetkezo();
+    });
+  };
+
+  test('5,000 recomputations leave the page\'s process within 1.5 times its size after the first 100',
+    (t) => kozos.lapon({}, async (lap) => {
+      await lap.evaluate(valtogatas, 100);
+      const kezdet = await tartottMemoria(kozos.kornyezet, lap);
+      const meresek = [];
+      for (let k = 0; k < 10; ++k) {
+        await lap.evaluate(valtogatas, 490);
+        meresek.push(mib(oldalakMemoriaja(kozos.kornyezet)));
+      }
+      const vege = await tartottMemoria(kozos.kornyezet, lap);
+      t.diagnostic(`${motor}: ${mib(kezdet)} MiB after 100 recomputations, then every 490: ${meresek.join(', ')} MiB, ` +
+        `at the end ${mib(vege)} MiB, each after a collection`);
+      assert.ok(vege <= 1.5 * kezdet, `the page's process grew from ${mib(kezdet)} MiB to ${mib(vege)} MiB`);
+    }));
+
+  // Undo keeps the paste it can bring back, a Blob, whose bytes Chromium keeps outside the page's process and Firefox
+  // in it; once as many inputs came after it as Undo goes back, nothing of it is held.
+  test('a paste of 100 MB replaced by an example is held for Undo alone, and then not at all', (t) =>
+    kozos.lapon({}, async (lap) => {
+      // Firefox lets a page write to the clipboard only for a few seconds after it was opened or last used.
+      await vagolapra(lap, { eleje: adatsor, sor: `${' '.repeat(79)}\n`, darab: 1.25e6 });
+      // The page as it is once it has drawn each example, and the longest one, and its pictures.
+      for (const nev of ['pelda2', 'teljes-100', 'pelda']) {
+        await peldaValasztasa(lap, nev);
+      }
+      const kezdet = await tartottMemoria(kozos.kornyezet, lap);
+      const meret = adatsor.length + 1e8;
+      await lap.focus('#bemenet');
+      await ctrlBillentyu(lap, 'KeyA', 'selectAll');
+      await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyV', 'paste'), 120000);
+      bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), '#jelentes');
+      const kozben = oldalakMemoriaja(kozos.kornyezet);
+      await peldaValasztasa(lap, 'pelda');
+      const visszavonhato = await tartottMemoria(kozos.kornyezet, lap);
+      await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyZ'), 120000);
+      assert.equal(await lap.evaluate(() => window.feladatBemenet.size), meret, 'Undo brought back no paste of 100 MB');
+      for (let k = 0; k <= 20; ++k) {
+        await peldaValasztasa(lap, ['pelda2', 'teljes-100', 'pelda'][k % 3]);
+      }
+      const vege = await tartottMemoria(kozos.kornyezet, lap);
+      t.diagnostic(`${motor}: the page's process held ${mib(kezdet)} MiB before the paste, ${mib(kozben)} MiB with ` +
+        `it, ${mib(visszavonhato)} MiB with an example in its place, and ${mib(vege)} MiB once 21 inputs came after ` +
+        'it, each but the second after a collection');
+      // Chromium's renderer keeps 13-27 MiB more after a paste of 100 MB, of which neither the page's heap nor its
+      // workers' hold anything (1.4 MB and 0.5 MB there, as CDP tells them).
+      const tures = 32 * 1048576;
+      // Firefox holds 190 MiB of file data for a Blob of a 100 MB paste, as its memory report tells.
+      const blobMeret = motor === 'firefox' ? 2 * meret : meret;
+      assert.ok(visszavonhato <= kezdet + blobMeret + tures, `the page's process held ${mib(visszavonhato)} MiB`);
+      assert.ok(vege <= kezdet + tures, `the page's process held ${mib(kezdet)} MiB, then ${mib(vege)} MiB`);
+    }));
+});
