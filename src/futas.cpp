@@ -1,4 +1,4 @@
-// The run driver: the input pass, the pairwise scan and the report frame, in that order.
+// The run driver: the input pass, the analysis and the report, in that order.
 #include "futas.h"
 
 #include "beolvasas.h"
@@ -64,13 +64,19 @@ bool adatsorOlvasasa(OlvasoT& olvaso, std::streambuf& be, const char* nev, std::
   return true;
 }
 
-// The ten lines of the report, "#" before each answer; the pairwise scan runs once the first line is out, and the
-// busiest period and the birds are selected as their lines are written.
-void jelentesIrasa(std::ostream& ki, FutasT& futas) {
-  const MegfigyelesekTomb& megfigyelesek = futas.megfigyelesek;
-  SzamlalokT& szamlalok = futas.szamlalok;
-  elvalasztoSor(ki);
+// The answers worked out into the record: the pairwise scan, the busiest period and the birds, so that the report
+// and the page's pictures are written from one finished record.
+void elemzes(FutasT& futas) {
   futas.parok = parosVizsgalat(futas.megfigyelesek, futas.N);
+  legforgalmasabbIdoszak(futas.szamlalok, futas.H);
+  kulonbozoMadarak(futas.szamlalok);
+}
+
+// The ten lines of the report, "#" before each answer, written from the record alone.
+void jelentesIrasa(std::ostream& ki, const FutasT& futas) {
+  const MegfigyelesekTomb& megfigyelesek = futas.megfigyelesek;
+  const SzamlalokT& szamlalok = futas.szamlalok;
+  elvalasztoSor(ki);
   if (futas.parok.ismeteltSorszam == 0) {
     ki << "-1 -1";
   } else {
@@ -82,7 +88,7 @@ void jelentesIrasa(std::ostream& ki, FutasT& futas) {
   listaSor(ki, szamlalok.nyariKozeli, szamlalok.nyariKozeliDb);
 
   elvalasztoSor(ki);
-  ki << legforgalmasabbIdoszak(szamlalok, futas.H);
+  ki << szamlalok.maxIdoszamKezdete;
   sorVege(ki);
 
   elvalasztoSor(ki);
@@ -97,7 +103,6 @@ void jelentesIrasa(std::ostream& ki, FutasT& futas) {
   sorVege(ki);
 
   elvalasztoSor(ki);
-  kulonbozoMadarak(szamlalok);
   listaSor(ki, szamlalok.madarakSzurt, szamlalok.feleDb);
 }
 
@@ -109,6 +114,7 @@ int futtat(std::streambuf& be, const char* nev, std::ostream& ki, std::ostream& 
   int allapot = 1;
   try {
     if (adatsorOlvasasa(olvaso, be, nev, hiba, futas)) {
+      elemzes(futas);
       // A failed write is told by errno once the report is out, so none may be left from before.
       errno = 0;
       jelentesIrasa(ki, futas);

@@ -13,7 +13,8 @@
 
 // What one run knows once it has read and analysed a data set, kept in a record its caller owns, so that a caller
 // other than the report's writer (the web page, which draws the answers) reads the very results the report shows.
-// After a refusal only what was read before it is set.
+// The answers are worked out into it before the report's first line is written, and the report is written from it
+// alone. After a refusal only what was read before it is set.
 struct FutasT {
   int N;
   int T;

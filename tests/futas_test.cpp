@@ -164,6 +164,24 @@ TEST(Futtat, RecordHoldsWhatTheReportShows) {
   EXPECT_EQ(std::count(jelentes.begin(), jelentes.end(), '\n'), 5 * SzakaszSorai);
 }
 
+// The answers are in the record before the report's first line is written, so a report that cannot be written at
+// all leaves the record whole.
+TEST(Futtat, RecordIsWholeThoughNoLineOfTheReportGetsOut) {
+  std::istringstream be(Pelda);
+  HibasKimenetT puffer(0, ENOSPC);
+  std::ostream ki(&puffer);
+  std::ostringstream hiba;
+  FutasT futas;
+  ASSERT_EQ(futtat(*be.rdbuf(), "-", ki, hiba, futas), 2);
+  EXPECT_EQ(futas.parok.ismeteltSorszam, 1);
+  EXPECT_EQ(futas.parok.legtavolabbi, 1);
+  EXPECT_EQ(futas.megfigyelesek[1].legtavolabb.melyik, 3);
+  EXPECT_EQ(futas.szamlalok.maxIdoszamKezdete, 150);
+  EXPECT_EQ(futas.szamlalok.idoszakVege, 152);
+  EXPECT_EQ(std::vector<int>(futas.szamlalok.madarakSzurt, futas.szamlalok.madarakSzurt + futas.szamlalok.feleDb),
+            (std::vector<int>{3, 5, 7, 9}));
+}
+
 // A record used before holds nothing of its earlier run.
 TEST(Futtat, RecordStartsAfresh) {
   FutasT futas;
