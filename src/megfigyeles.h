@@ -8,9 +8,12 @@ const int MaxH = 100;   // the period length data sets are meant to stay within;
 const int MaxNap = 365; // last day of the year
 const int MaxM = 100;   // greatest bird identifier
 
+// Degrees round the east circle.
+const unsigned KeletKor = 360;
+
 struct KoordinataT {
   int No; // north, a plain linear axis
-  int Ea; // east, circular with a period of 360
+  int Ea; // east, circular with a period of KeletKor
 };
 
 // Distances are 64-bit because two int positions can lie farther apart than an int can hold.
@@ -35,20 +38,20 @@ using MadarakTomb = int[MaxM + 1];
 using NapTomb = int[MaxNap + 1];
 
 // North difference plus the shorter way round the east circle: symmetric, 0 for equal positions, never negative
-// for any two int positions (east values are compared modulo 360). Inline, since the pairwise scan calls it for
-// every pair.
+// for any two int positions (east values are compared modulo KeletKor). Inline, since the pairwise scan calls it
+// for every pair.
 inline long long tav(KoordinataT h1, KoordinataT h2) {
   // Unsigned, where the difference of any two ints is exact.
   const unsigned dNo = h1.No > h2.No ? static_cast<unsigned>(h1.No) - static_cast<unsigned>(h2.No)
                                      : static_cast<unsigned>(h2.No) - static_cast<unsigned>(h1.No);
   unsigned dEa = h1.Ea > h2.Ea ? static_cast<unsigned>(h1.Ea) - static_cast<unsigned>(h2.Ea)
                                : static_cast<unsigned>(h2.Ea) - static_cast<unsigned>(h1.Ea);
-  // Reducing keeps 360 - dEa from wrapping round below zero when east values lie a turn or more apart; they seldom
-  // do, so the remainder is taken only then.
-  if (dEa >= 360U) {
-    dEa %= 360U;
+  // Reducing keeps KeletKor - dEa from wrapping round below zero when east values lie a turn or more apart; they
+  // seldom do, so the remainder is taken only then.
+  if (dEa >= KeletKor) {
+    dEa %= KeletKor;
   }
-  const unsigned korbe = 360U - dEa;
+  const unsigned korbe = KeletKor - dEa;
   return static_cast<long long>(dNo) + (dEa < korbe ? dEa : korbe);
 }
 
