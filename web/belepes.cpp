@@ -143,6 +143,7 @@ void futasJsonkent(std::string& ki, const FutasT& f, bool elfogadva) {
     mezo(ki, "legtavolabbi", f.parok.legtavolabbi);
     mezo(ki, "idoszakVege", sz.idoszakVege);
     mezo(ki, "MaxNap", MaxNap);
+    mezo(ki, "KeletKor", KeletKor);
     mezo(ki, "NyarEleje", NyarEleje);
     mezo(ki, "NyarVege", NyarVege);
     mezo(ki, "SzakaszSorai", SzakaszSorai);

@@ -3,7 +3,7 @@
 const $ = (id) => document.getElementById(id);
 // The elements by what they are, so that no name of theirs is also a function's.
 export const elemek = {
-  bemenet: $('bemenet'),
+  bemenet: /** @type {HTMLTextAreaElement} */ ($('bemenet')),
   fajl: $('fajl'),
   peldaValaszto: $('peldak'),
   forras: $('forras'),
@@ -19,8 +19,8 @@ export const elemek = {
   uzenetek: $('uzenetek'),
   helyGomb: $('hely'),
   atalakitasGomb: $('atalakitas'),
-  masolasGomb: $('masolas'),
-  mentesGomb: $('mentes'),
+  masolasGomb: /** @type {HTMLButtonElement} */ ($('masolas')),
+  mentesGomb: /** @type {HTMLButtonElement} */ ($('mentes')),
   visszajelzes: $('visszajelzes'),
   valaszok: $('valaszok'),
   meghatarozasok: $('meghatarozasok'),

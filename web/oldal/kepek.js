@@ -1,3 +1,4 @@
+// @ts-check
 // The answers drawn: the pictures, the answers in words and the sightings' table of the last run that wrote a
 // report, at the pictures' width, and what is highlighted with what.
 import { elemek } from './allapot.js';
@@ -6,10 +7,12 @@ import { napokRajza } from './napok.js';
 import { egyeztetes, keret, rajzBeillesztese } from './svg.js';
 import { megfigyelesSzavakkal, valaszai, valaszokReszekben } from './szavak.js';
 import { helyTarsai, terkepRajza } from './terkep.js';
+/** @import { FutasT } from './rekord.js' */
 
 const terkepRajz = keret(elemek.terkepKep, 'Map of the sightings: east modulo 360 across, north up');
 const napokRajz = keret(elemek.napokKep, 'Sightings per day of the year');
 
+/** @type {FutasT | null} */
 let rajzolt = null; // the record of the last run that wrote a report, whose answers are drawn
 let tarsak = [null]; // of that record: the sightings made where each was made, by helyTarsai
 let szelesseg = 0; // of the pictures, in CSS pixels
@@ -19,6 +22,7 @@ let jelzett = null; // the sighting the caption below the map tells of, or null
 
 // The table's rows, each told apart from the rows before by what changed in it alone. A sighting made where others
 // were names them beside its number.
+/** @param {FutasT} futas */
 function tablazatRajzolasa(futas) {
   const sorok = [];
   for (let i = 1; i <= futas.N; ++i) {
@@ -64,6 +68,7 @@ export const kepekRajzolva = () => rajzolt !== null;
 // A run that wrote a report replaces every picture and answer; one that did not, futas null, leaves the last
 // accepted one's in place, dimmed and said to be of it by the note regiJelzes, so that the page keeps its shape while
 // someone types.
+/** @param {FutasT | null} futas */
 export function eredmenyRajzolasa(futas, regiJelzes) {
   if (futas !== null) {
     rajzolt = futas;

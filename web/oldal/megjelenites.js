@@ -1,3 +1,4 @@
+// @ts-check
 // Showing a result: the report, the messages, the page's notes and the pictures, painted in one frame once the first
 // pictures are drawn, an example's report and messages before the program has run, and copying and saving the
 // report.
@@ -9,6 +10,7 @@ import { egyeztetes } from './svg.js';
 import { haladasSzavakkal, helybenSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok }
   from './szavak.js';
 import { dekodolo, kodolo } from './szoveg.js';
+/** @import { FutasT } from './rekord.js' */
 
 let kimenet = new Uint8Array(0); // the bytes of the report shown, which saving writes
 let mentesUrl = null;
@@ -45,6 +47,7 @@ export function haladasJelzese(sorszam, olvasva, meret) {
 
 // The report's bytes as the program wrote them, each answer's lines in an element of their own, so that they can be
 // highlighted with the answer; the text is the same. A part that is as it was is left as it was.
+/** @param {FutasT} futas */
 function jelentesSorai(szoveg, futas) {
   const sorok = szoveg.split(/(?<=\n)/);
   const db = futas.SzakaszSorai;
@@ -56,6 +59,7 @@ function jelentesSorai(szoveg, futas) {
 // Shows the bytes of the report ki and the messages hiba that the program wrote with the status allapot, the report's
 // lines by answer when the run's record futas is given, and lets the report be copied and saved when it was written.
 // Returns whether it was.
+/** @param {FutasT | null} futas */
 function kimenetMutatasa(ki, hiba, allapot, futas) {
   kimenet = ki;
   const kiirva = allapot === 0 && ki.length > 0;

@@ -1,21 +1,24 @@
+// @ts-check
 // The days' picture: the sightings of each day of the year, the summer, and answer 3's period. Pure drawing from a
 // run's record and a width: it describes the elements, which svg.js puts in the page.
 import { betu, fedi, kerek, svgCsoport, svgElem, szovegDoboza, szovegRajza } from './svg.js';
 import { idoszakSzavakkal } from './szavak.js';
+/** @import { FutasT } from './rekord.js' */
 
 // The days lie this far inside the axes, so that the bar of day 1 or day 365, and a period from day 1, stand clear
 // of them rather than look like one.
 const tengelyKoz = 4;
 
-// The period's label takes the row above the plot, the day axis's labels the rows under it.
-function napDoboza(szel, legtobb) {
+// The period's label takes the row above the plot, the day axis's labels the rows under it; napDb days lie across.
+function napDoboza(szel, legtobb, napDb) {
   const bal = Math.ceil(szovegDoboza(String(legtobb), 0, 0).szel) + 16;
   const jobb = szel - 14;
-  return { szel, magas: 240, bal, jobb, fent: 40, lent: 196, napSzel: (jobb - bal - 2 * tengelyKoz) / 365 };
+  return { szel, magas: 240, bal, jobb, fent: 40, lent: 196, napSzel: (jobb - bal - 2 * tengelyKoz) / napDb };
 }
 
 // The year's axis with the summer shaded under the bars. The days' labels are placed in turn, year's ends and
 // summer's first, each where it covers none placed before it.
+/** @param {FutasT} futas */
 function evTengely(g, d, futas, xNapra) {
   const { fent, lent, bal } = d;
   svgElem(g, 'rect', { class: 'nyar', x: kerek(xNapra(futas.NyarEleje)),
@@ -36,10 +39,11 @@ function evTengely(g, d, futas, xNapra) {
 
 // The days' picture of a run's record for a width: { szel, magas, elemek, leiras }, its elements described and its
 // text alternative.
+/** @param {FutasT} futas */
 export function napokRajza(futas, szel) {
   const napiDb = futas.napok;
   const legtobb = Math.max(1, ...napiDb.slice(1));
-  const d = napDoboza(szel, legtobb);
+  const d = napDoboza(szel, legtobb, futas.MaxNap);
   const g = [];
   const { fent, lent, bal, napSzel } = d;
   const xNapra = (nap) => bal + tengelyKoz + (nap - 1) * napSzel;

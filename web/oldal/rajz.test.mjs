@@ -11,7 +11,7 @@ const megfigyeles = (nap, No, Ea, madar) => ({ nap, koordinata: { No, Ea }, mada
 const helyek = [[1, 5, 10], [1, 5, 370], [7, 5, -350], [8, 5, 10], [9, 5, 10], [365, 6, 40]];
 const rekord = {
   N: helyek.length, H: 1, maxIdoszamKezdete: 1, idoszakVege: 1, ismeteltSorszam: 1, legtavolabbi: 0, nyariKozeli: [],
-  madarakSzurt: [], kozpont: { No: 5, Ea: 10 }, NyarEleje: 151, NyarVege: 242, MaxNap: 365,
+  madarakSzurt: [], kozpont: { No: 5, Ea: 10 }, NyarEleje: 151, NyarVege: 242, MaxNap: 365, KeletKor: 360,
   napok: Array.from({ length: 366 }, (_, nap) => helyek.filter(([n]) => n === nap).length),
   megfigyelesek: [null, ...helyek.map(([nap, No, Ea]) => megfigyeles(nap, No, Ea, 1))],
 };

@@ -1,3 +1,4 @@
+// @ts-check
 // What the pictures are drawn with: elements described as plain records, numbers written short, the estimated boxes
 // of texts, a picture's frame, and the one place that puts described elements into the page, changing only what
 // changed.
@@ -18,8 +19,8 @@ export function svgCsoport(lista, tul, kulcs) {
 }
 
 export const kerek = (x) => String(Math.round(x * 100) / 100);
-// Where a mark goes across the map: east values a whole turn apart name the same meridian.
-export const keletKorben = (ea) => ((ea % 360) + 360) % 360;
+// Where a mark goes across the map: east values a whole turn kor apart, the record's KeletKor, name the same meridian.
+export const keletKorben = (ea, kor) => ((ea % kor) + kor) % kor;
 
 // The pictures' text size in CSS pixels: they are drawn at their own size, so no text of theirs is smaller, on a
 // phone either. Its boxes are estimated, so that drawing lays nothing out: no glyph of the page's sans-serif faces

@@ -1,11 +1,14 @@
+// @ts-check
 // The page's words: the answers of a run's record, the messages in the page's words, and its notes. Pure: each is
 // made from what it is given alone.
+/** @import { FutasT } from './rekord.js' */
 
 // The answers by their numbers, the report's order: 1 the first repeated sighting, 2 the summer's sightings near the
 // centre, 3 the busiest period, 4 the farthest pair, 5 the birds listed.
 export const valaszSzamok = [1, 2, 3, 4, 5];
 
 // The numbers of the answers the sighting i takes part in, from the record.
+/** @param {FutasT} futas */
 export function valaszai(futas, i) {
   const m = futas.megfigyelesek[i];
   const legtavolabbi = futas.legtavolabbi;
@@ -29,6 +32,7 @@ const fogalom = (szoveg, meghatarozas) => ({ szoveg, meghatarozas });
 export const reszekSzovege = (reszek) => reszek.map((r) => (typeof r === 'string' ? r : r.szoveg)).join('');
 
 // The busiest period, answer 3, in parts: a period that holds no day of the year, one of one day, or one of several.
+/** @param {FutasT} futas */
 function idoszakReszei(futas) {
   const { H, maxIdoszamKezdete: kezdet, idoszakVege: vege } = futas;
   let itt = ` Here H = ${H}: days ${kezdet} to ${vege}.`;
@@ -52,6 +56,7 @@ function idoszakReszei(futas) {
 }
 
 // The busiest period in the answers' words and as the days' picture labels it.
+/** @param {FutasT} futas */
 export function idoszakSzavakkal(futas) {
   const kezdet = futas.maxIdoszamKezdete;
   const valasz = reszekSzovege(idoszakReszei(futas));
@@ -70,15 +75,17 @@ const helyen = (k) => `north ${k.No} east ${k.Ea}`;
 // Each answer of a run's record in parts, by its number: strings, and terms ({ szoveg, meghatarozas }) whose
 // definitions tell the data set's own values, such as
 // { 2: ['Summer', ' sightings ', { szoveg: 'near the centre (closer than T = 10)', meghatarozas: '...' }, ': none'] }.
+/** @param {FutasT} futas */
 export function valaszokReszekben(futas) {
   const m = (i) => futas.megfigyelesek[i];
   const kozeli = futas.nyariKozeli;
+  /** @type {Array<string | { szoveg: string, meghatarozas: string }>} */
   let par = [futas.N < 2 ? 'Farthest apart: fewer than two sightings' : 'Farthest apart: no pair'];
   if (futas.legtavolabbi !== 0) {
     const a = futas.legtavolabbi;
     const { tav, melyik: b } = m(a).legtavolabb;
     par = [`Farthest apart: numbers ${a} and ${b}, at `, fogalom('distance', 'The north difference plus the shorter ' +
-      `way round the east circle of 360: from number ${a}, at ${helyen(m(a).koordinata)}, to number ${b}, at ` +
+      `way round the east circle of ${futas.KeletKor}: from number ${a}, at ${helyen(m(a).koordinata)}, to number ${b}, at ` +
       `${helyen(m(b).koordinata)}, it is ${tav}, and no two sightings are farther apart; of pairs as far apart, the ` +
       'first in input order is told.'), ` ${tav}`];
   }
@@ -95,7 +102,7 @@ export function valaszokReszekben(futas) {
     2: [fogalom('Summer', `Days ${futas.NyarEleje} to ${futas.NyarVege} of the year, both included.`), ' sightings ',
       fogalom(`near the centre (closer than T = ${futas.T})`, `At a distance below T = ${futas.T}, the data set's ` +
         `distance threshold, from the centre at ${helyen(futas.kozpont)}. A distance is the north difference plus the ` +
-        'shorter way round the east circle of 360.'),
+        `shorter way round the east circle of ${futas.KeletKor}.`),
       `: ${kozeli.length === 0 ? 'none' :
         `${kozeli.length} (${kozeli.length === 1 ? 'number' : 'numbers'} ${kozeli.join(', ')})`}`],
     3: idoszakReszei(futas),
@@ -107,12 +114,14 @@ export function valaszokReszekben(futas) {
 }
 
 // Each answer of a run's record in words, by its number, such as { 3: 'Busiest 3-day period: from day 150', ... }.
+/** @param {FutasT} futas */
 export function valaszokSzavakkal(futas) {
   return Object.fromEntries(Object.entries(valaszokReszekben(futas)).map(([k, reszek]) => [k, reszekSzovege(reszek)]));
 }
 
 // A sighting of the record in words, as the map's caption tells the one pointed at, with the others made at its
 // place among the sightings tarsak, or '' for none.
+/** @param {FutasT | null} futas */
 export function megfigyelesSzavakkal(futas, sorszam, tarsak = []) {
   const m = futas?.megfigyelesek?.[sorszam];
   const ott = tarsak.filter((t) => t !== sorszam);

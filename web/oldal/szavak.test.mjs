@@ -11,7 +11,7 @@ const megfigyeles = (nap, No, Ea, madar, tav, melyik) =>
 // Three sightings: 2 repeats 1, 1 and 3 are the farthest pair, summer's near ones and birds listed as given.
 const rekord = (valtozas = {}) => ({
   N: 3, T: 10, H: 3, kozpont: { No: 47, Ea: 19 }, maxIdoszamKezdete: 150, idoszakVege: 152, ismeteltSorszam: 2,
-  legtavolabbi: 1, nyariKozeli: [1, 3], madarakSzurt: [7, 9], MaxNap: 365, NyarEleje: 151, NyarVege: 242,
+  legtavolabbi: 1, nyariKozeli: [1, 3], madarakSzurt: [7, 9], MaxNap: 365, KeletKor: 360, NyarEleje: 151, NyarVege: 242,
   megfigyelesek: [null, megfigyeles(150, 10, 20, 7, 40, 3), megfigyeles(10, 10, 20, 8, 30, 3),
     megfigyeles(153, -5, 350, 9, 40, 1)],
   ...valtozas,

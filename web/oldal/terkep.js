@@ -1,7 +1,9 @@
+// @ts-check
 // The map of the sightings: east modulo 360 across, north over the data's range, with answers 1, 2 and 4 marked.
 // Pure drawing from a run's record and a width: it describes the elements, which svg.js puts in the page.
 import { betu, fedi, keletKorben, kerek, korDoboza, svgCsoport, svgElem, szovegDoboza, szovegRajza } from './svg.js';
 import { valaszai, valaszokSzavakkal } from './szavak.js';
+/** @import { FutasT } from './rekord.js' */
 
 // Marks and the centre's cross, in CSS pixels. The first sighting made at a place is a dot; each later one there is
 // a ring round it, gyuruKoz further out, up to gyuruDb rings, and answer 1's ring lies ismetles outside them all. A
@@ -20,7 +22,8 @@ function terkepDoboza(szel, eszakCimkek) {
   return { szel, magas, bal: Math.ceil(cimkeSzel) + 30, jobb: szel - 14, fent: 10, lent: magas - 44 };
 }
 
-// North runs over the centre's and the sightings' range, from bottom to top; east across, modulo 360.
+// North runs over the centre's and the sightings' range, from bottom to top; east across, modulo the circle.
+/** @param {FutasT} futas */
 function skalak(futas, szel) {
   const eszakok = [futas.kozpont.No];
   for (let i = 1; i <= futas.N; ++i) {
@@ -34,10 +37,11 @@ function skalak(futas, szel) {
   }
   const racsok = [...new Set([also, Math.round((also + felso) / 2), felso])];
   const d = terkepDoboza(szel, racsok.map(String));
-  const fokra = (fok) => d.bal + belso + (fok * (d.jobb - d.bal - 2 * belso)) / 360;
+  const kor = futas.KeletKor;
+  const fokra = (fok) => d.bal + belso + (fok * (d.jobb - d.bal - 2 * belso)) / kor;
   return {
-    d, also, felso, racsok, fokra,
-    x: (ea) => fokra(keletKorben(ea)),
+    d, also, felso, racsok, fokra, kor,
+    x: (ea) => fokra(keletKorben(ea, kor)),
     y: (no) => d.lent - belso - ((no - also) * (d.lent - d.fent - 2 * belso)) / (felso - also),
   };
 }
@@ -45,7 +49,7 @@ function skalak(futas, szel) {
 // The grid and the axes with their labels, whose boxes are kept in foglalt.
 function terkepTengelyei(g, s, foglalt) {
   const { bal, jobb, fent, lent } = s.d;
-  for (const fok of [0, 90, 180, 270, 360]) {
+  for (const fok of [0, 1, 2, 3, 4].map((negyed) => (negyed * s.kor) / 4)) {
     const x = s.fokra(fok);
     svgElem(g, 'line', { class: 'racs', x1: kerek(x), x2: kerek(x), y1: fent, y2: lent });
     szovegRajza(g, foglalt, String(fok), x, lent + 14, { 'text-anchor': 'middle' });
@@ -56,7 +60,7 @@ function terkepTengelyei(g, s, foglalt) {
     szovegRajza(g, foglalt, String(no), bal - 6, y, { 'text-anchor': 'end' });
   }
   svgElem(g, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${jobb}` });
-  szovegRajza(g, foglalt, 'east, modulo 360', (bal + jobb) / 2, lent + 32, { 'text-anchor': 'middle' });
+  szovegRajza(g, foglalt, `east, modulo ${s.kor}`, (bal + jobb) / 2, lent + 32, { 'text-anchor': 'middle' });
   const kozep = (fent + lent) / 2;
   szovegRajza(g, null, 'north', 12, kozep, { 'text-anchor': 'middle', transform: `rotate(-90 12 ${kerek(kozep)})` });
   const hossz = szovegDoboza('north', 0, 0).szel;
@@ -70,11 +74,11 @@ function parVonal(g, s, egyik, masik) {
   const vonal = (xa, ya, xb, yb) =>
     svgElem(par, 'line', { x1: kerek(xa), y1: kerek(ya), x2: kerek(xb), y2: kerek(yb) });
   // a is the end further west, b the one further east, each [east on the circle, north].
-  const [a, b] = [egyik, masik].map((k) => [keletKorben(k.Ea), k.No]).sort((p, q) => p[0] - q[0]);
-  if (b[0] - a[0] <= 180) {
+  const [a, b] = [egyik, masik].map((k) => [keletKorben(k.Ea, s.kor), k.No]).sort((p, q) => p[0] - q[0]);
+  if (b[0] - a[0] <= s.kor / 2) {
     vonal(s.x(a[0]), s.y(a[1]), s.x(b[0]), s.y(b[1]));
   } else {
-    const atmenet = s.y(a[1] + ((b[1] - a[1]) * a[0]) / (360 - (b[0] - a[0])));
+    const atmenet = s.y(a[1] + ((b[1] - a[1]) * a[0]) / (s.kor - (b[0] - a[0])));
     vonal(s.x(a[0]), s.y(a[1]), s.d.bal, atmenet);
     vonal(s.d.jobb, atmenet, s.x(b[0]), s.y(b[1]));
   }
@@ -82,12 +86,13 @@ function parVonal(g, s, egyik, masik) {
 
 // The sightings by the place where they were made, the same north and east on the circle, each place's in input
 // order: tarsak[i] lists those made where sighting i was, i among them.
+/** @param {FutasT} futas */
 export function helyTarsai(futas) {
   const helyenkent = new Map();
   const tarsak = [null];
   for (let i = 1; i <= futas.N; ++i) {
     const { No, Ea } = futas.megfigyelesek[i].koordinata;
-    const hely = `${No} ${keletKorben(Ea)}`;
+    const hely = `${No} ${keletKorben(Ea, futas.KeletKor)}`;
     const itt = helyenkent.get(hely) ?? [];
     itt.push(i);
     helyenkent.set(hely, itt);
@@ -104,6 +109,7 @@ const jelSugara = (k, kozeli) =>
 // the first place outside its place's outermost ring, kulsoSugar, right or left of it, above or below, near and then
 // further out, where it covers no mark, ring, cross, axis label or label placed before it and stays inside the
 // picture; one that finds none is left out, and its sighting is still told by a tap and in the table.
+/** @param {FutasT} futas */
 function cimkek(g, s, futas, foglalt, tarsak, kulsoSugar) {
   const helyenkent = new Map();
   for (const i of futas.nyariKozeli) {
@@ -143,6 +149,7 @@ function cimkek(g, s, futas, foglalt, tarsak, kulsoSugar) {
 // The map of a run's record for a width: { szel, magas, elemek, leiras }, its elements described and its text
 // alternative. The centre's cross lies under every mark; rings lie under the dots, the widest lowest, so that a dot
 // or a ring of each sighting is seen.
+/** @param {FutasT} futas */
 export function terkepRajza(futas, szel) {
   const s = skalak(futas, szel);
   const g = [];
