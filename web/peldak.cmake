@@ -12,22 +12,25 @@ endfunction()
 
 # Sets var to a template element of the example file path: its text, with its file name, which the program's messages
 # name it by, the name the page's address gives it (the file name without its extension), what it is in a visitor's
-# words, leiras followed by its count of sightings, the header's first number, and what the program writes of it, its
-# report ki, its messages hiba and its status allapot, which the page shows before its program has loaded, as
-# attributes, which hold any character as data.
-function(feladat_pelda var path leiras ki hiba allapot)
+# words, leiras followed by its count of sightings, and what the program writes of it, its report ki, its messages
+# hiba, its status allapot and its record futas, whose N is the count, which the page shows before its program has
+# loaded, as attributes, which hold any character as data. An example the program refuses has no count.
+function(feladat_pelda var path leiras ki hiba allapot futas)
   get_filename_component(name "${path}" NAME)
   get_filename_component(id "${path}" NAME_WE)
   file(READ "${path}" text)
-  string(REGEX MATCH "^[ \t\r\n]*[+-]?[0-9]+" db "${text}")
-  string(STRIP "${db}" db)
-  if(db STREQUAL "1")
+  string(JSON db ERROR_VARIABLE nincs GET "${futas}" N)
+  if(nincs)
+    set(db "")
+  elseif(db STREQUAL "1")
     set(db "1 sighting")
   else()
     set(db "${db} sightings")
   endif()
-  if(NOT leiras STREQUAL "")
+  if(NOT leiras STREQUAL "" AND NOT db STREQUAL "")
     set(db "${leiras}, ${db}")
+  elseif(NOT leiras STREQUAL "")
+    set(db "${leiras}")
   endif()
   foreach(attribute IN ITEMS text name id db ki hiba allapot)
     feladat_html_szoveg(${attribute} "${${attribute}}")
