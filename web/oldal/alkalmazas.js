@@ -1,10 +1,11 @@
 // An input shown and computed: the text area shows it, whole or its first part, the source line says where it came
 // from, and the program is given the whole.
 import { aktualisSzamitas, elemek, friss, szamitasAdatai, szamitasKezdese } from './allapot.js';
+import { blobElolvasasa } from './beolvasas.js';
 import { forrasValtozasa, peldaSablonja, reszMutatasa, szovegMutatasa } from './forras.js';
 import { befejezes, eredmenyErkezett } from './megjelenites.js';
 import { programFuttatasa } from './program.js';
-import { kodolo, mutatasKorlat, mutatottResz, uresBemenet } from './szoveg.js';
+import { kodolo, uresBemenet } from './szoveg.js';
 
 // Computes the report of adat, bytes or a Blob such as a file, which the program's messages call nev and the page's
 // megnevezes, and shows it, with the page's note megjegyzes; the text area shows the bytes mutatott of it. With
@@ -28,7 +29,7 @@ export function beirtSzamitasa(megnevezes, helyMutatasa, megjegyzes) {
 
 // Shows nothing but the page's own words, for an input that cannot be one: the text, its name and the last
 // result are gone, so that nothing on screen belongs to another input.
-export function uzenetMutatasa(szoveg) {
+function uzenetMutatasa(szoveg) {
   szovegMutatasa('');
   forrasValtozasa('');
   const sorszam = szamitasKezdese();
@@ -38,32 +39,29 @@ export function uzenetMutatasa(szoveg) {
 }
 
 // A Blob's own bytes are the program's input: a file's CR LF, byte-order mark or invalid UTF-8 reach it as they
-// are, which the text area, where it is shown, cannot hold. Only its first part is read to be shown.
-async function blobMutatasa(bemenet, mutatva) {
+// are, which the text area, where it is shown, cannot hold. Only its first part is read to be shown (beolvasas.js),
+// here unless the caller read it, kivag, before the Blob replaced the input.
+async function blobMutatasa(bemenet, mutatva, kivag) {
   const sorszam = szamitasKezdese();
   const { adat } = bemenet;
-  let kivag;
-  try {
-    kivag = mutatottResz(new Uint8Array(await adat.slice(0, mutatasKorlat.bajt).arrayBuffer()), adat.size);
-  } catch (hiba) {
-    if (friss(sorszam)) {
-      uzenetMutatasa(`${bemenet.nev} cannot be read: ${hiba.message}`);
-    }
-    return;
-  }
+  const olvasott = kivag === null ? await blobElolvasasa(bemenet) : { kivag };
   if (!friss(sorszam)) {
     return;
   }
-  reszMutatasa(kivag.resz, adat.size, kivag.sorVegen);
+  if (olvasott.elutasitas !== undefined) {
+    uzenetMutatasa(olvasott.elutasitas);
+    return;
+  }
+  reszMutatasa(olvasott.kivag.resz, adat.size, olvasott.kivag.sorVegen);
   mutatva();
   forrasValtozasa(bemenet.leiras);
-  szamitas({ adat, nev: bemenet.nev, megnevezes: bemenet.megnevezes, mutatott: kivag.resz, helyMutatasa: true,
-    megjegyzes: bemenet.megjegyzes }, sorszam);
+  szamitas({ adat, nev: bemenet.nev, megnevezes: bemenet.megnevezes, mutatott: olvasott.kivag.resz,
+    helyMutatasa: true, megjegyzes: bemenet.megjegyzes }, sorszam);
 }
 
 // Shows the input bemenet and computes its report; mutatva is told once the text area shows it. A text is selected
-// at the place a message names unless helyMutatasa is false.
-export function alkalmazas(bemenet, mutatva, helyMutatasa = true) {
+// at the place a message names unless helyMutatasa is false. Of a Blob, kivag is the part shown, when it was read.
+export function alkalmazas(bemenet, mutatva, helyMutatasa = true, kivag = null) {
   switch (bemenet.fajta) {
     case 'pelda':
       szovegMutatasa(peldaSablonja(bemenet.pelda).content.textContent);
@@ -76,7 +74,7 @@ export function alkalmazas(bemenet, mutatva, helyMutatasa = true) {
       beirtSzamitasa('your text', helyMutatasa, bemenet.megjegyzes);
       break;
     case 'blob':
-      blobMutatasa(bemenet, mutatva);
+      blobMutatasa(bemenet, mutatva, kivag);
       return;
     default:
       uzenetMutatasa(bemenet.szoveg);

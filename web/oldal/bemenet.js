@@ -4,6 +4,7 @@
 // page's undo stack of those before it, and keeps the Undo button, the address, the history and what a reload
 // brings back true to it.
 import { elemek } from './allapot.js';
+import { mondatIrasa } from './svg.js';
 import { visszaSzavakkal } from './szavak.js';
 import { allapotTarolasa, szovegTarolasa } from './tarolas.js';
 import { gepeles, lepes, tortenetbeli, uresVerem, valtozas, veremPotlasa } from './visszavonas.js';
@@ -44,7 +45,7 @@ function rogzites(bemenet, cim) {
 function gombFrissitese() {
   const elozo = verem.vissza[verem.vissza.length - 1];
   elemek.visszavonasGomb.hidden = elozo === undefined;
-  elemek.visszavonasGomb.textContent = elozo === undefined ? '' : visszaSzavakkal(elozo);
+  mondatIrasa(elemek.visszavonasGomb, elozo === undefined ? '' : visszaSzavakkal(elozo));
 }
 
 // The page starts with the input bemenet; the stack before it comes with veremVisszaadasa.
@@ -113,4 +114,20 @@ export function tortenetLepes(azonosito) {
   verem = l.verem;
   rogzites(l.bemenet, 'marad');
   return l.bemenet;
+}
+
+// The input that a step of Undo or Redo (irany), or of Back or Forward to the input azonosito, would bring back, or
+// null for none; the stack is as it was, so that a file is read before the step is taken.
+export const lepesCelja = (irany) => verem[irany].at(-1) ?? null;
+export const tortenetCelja = (azonosito) => (jelenlegi?.azonosito === azonosito ? null :
+  [...verem.vissza, ...verem.elore].find((b) => b.azonosito === azonosito) ?? null);
+
+// The input azonosito, which can be brought back no more, as its file changed or is gone, is taken out of the stack.
+export function elhagyas(azonosito) {
+  const marad = (b) => b.azonosito !== azonosito;
+  verem = { vissza: verem.vissza.filter(marad), elore: verem.elore.filter(marad) };
+  gombFrissitese();
+  if (elsoBemenet === null) {
+    allapotTarolasa(jelenlegi, verem);
+  }
 }

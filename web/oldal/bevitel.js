@@ -2,29 +2,67 @@
 // text, an undo or redo of the page's, a step in the history, and the input the page starts with; each shown and
 // made a computation of the program's.
 import { aktualisSzamitas, elemek, meres } from './allapot.js';
-import { alkalmazas as megjelenites, beirtSzamitasa, uzenetMutatasa } from './alkalmazas.js';
-import { aktualisBemenet, atiras, gepelve, indulas, tortenetLepes, ujBemenet, valtas, veremVisszaadasa,
-  veremVisszaadva, visszaLepes } from './bemenet.js';
+import { alkalmazas as megjelenites, beirtSzamitasa } from './alkalmazas.js';
+import { aktualisBemenet, atiras, elhagyas, gepelve, indulas, lepesCelja, tortenetCelja, tortenetLepes, ujBemenet,
+  valtas, veremVisszaadasa, veremVisszaadva, visszaLepes } from './bemenet.js';
+import { blobElolvasasa } from './beolvasas.js';
 import { dobozAlapja, dobozLegujabb, dobozLepese, dobozLepne } from './doboz.js';
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
 import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
-import { atalakithatoFajl, elozetesMutatasa, elutasitasJelzese } from './megjelenites.js';
-import { programElutasitasa } from './program.js';
-import { kihagyasSzavakkal, ujraKerveSzavakkal } from './szavak.js';
+import { atalakithatoFajl, elozetesMutatasa, tajekoztatas } from './megjelenites.js';
+import { atalakitasForrasa, fajlForrasa, kihagyasSzavakkal, mappaSzavakkal, tobbFajlSzavakkal, ujraKerveSzavakkal,
+  valtozottSzavakkal } from './szavak.js';
 import { taroltAllapot, taroltBlobok, tarolasKorlat } from './tarolas.js';
 import { kezdoAllapot, veremMelyseg } from './visszavonas.js';
 
 // Shows the input bemenet and computes its report; the text area's own undo then has nothing of the person's. A text
-// typed is not selected at a place a message names (helyMutatasa false), as the person types on there.
-function alkalmazas(bemenet, helyMutatasa = true) {
-  megjelenites(bemenet, () => dobozAlapja(elemek.bemenet.value), helyMutatasa);
+// typed is not selected at a place a message names (helyMutatasa false), as the person types on there. Of a Blob,
+// kivag is the part shown, when it was read.
+function alkalmazas(bemenet, helyMutatasa = true, kivag = null) {
+  megjelenites(bemenet, () => dobozAlapja(elemek.bemenet.value), helyMutatasa, kivag);
 }
 
-const csere = (bemenet, helyMutatasa = true) => {
-  valtas(bemenet);
-  alkalmazas(bemenet, helyMutatasa);
-};
+// The files reached again that changed or are gone on the disk, by the azonosito of their inputs, with the words
+// that say so, for an entry of the history that still names one.
+const valtozottak = new Map();
+
+// The Blob input read last before it replaces the one shown, by its number; an older read that ends after it is
+// not wanted.
+let olvasasSzam = 0;
+
+// Puts the input bemenet in place with valtoztatas, which makes it the page's input, and shows it: a Blob once the
+// part shown is read, and refused instead, with the input shown left as it was, where it cannot be read or is too
+// long for where the program runs (beolvasas.js). A file reached again (ujra) is read from the disk again; where it
+// changed or is gone, it is taken out of the stack. Gives 'kesz', 'elutasitva', or 'elavult' where another input came
+// while it was read; a promise of that for a Blob.
+function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {}) {
+  if (bemenet.fajta !== 'blob') {
+    valtoztatas();
+    alkalmazas(bemenet, helyMutatasa);
+    return 'kesz';
+  }
+  const sorszam = ++olvasasSzam;
+  const elotte = aktualisBemenet();
+  return blobElolvasasa(bemenet, ujra).then(({ kivag, elutasitas, valtozott }) => {
+    if (sorszam !== olvasasSzam || aktualisBemenet() !== elotte) {
+      return 'elavult';
+    }
+    if (elutasitas !== undefined) {
+      if (valtozott) {
+        valtozottak.set(bemenet.azonosito, elutasitas);
+        elhagyas(bemenet.azonosito);
+      }
+      tajekoztatas(elutasitas);
+      return 'elutasitva';
+    }
+    valtoztatas();
+    alkalmazas(bemenet, helyMutatasa, kivag);
+    return 'kesz';
+  });
+}
+
+const csere = (bemenet, helyMutatasa = true) => helyere(bemenet, () => valtas(bemenet), { helyMutatasa });
 
 const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret: adatok.adat.size, ...adatok });
 
@@ -69,7 +107,13 @@ export function beillesztes(e) {
   // Nothing is typed into the text before the paste while its Blob is made.
   mezo.readOnly = true;
   blobKeszites(hely.reszek).then((adat) => csere(blobBemenet({ eredet: 'beillesztes', adat, nev: '-',
-    megnevezes: 'your text', leiras: 'Your text with a paste too long to edit here: the program was given the whole.' })));
+    megnevezes: 'your text', leiras: 'Your text with a paste too long to edit here: the program was given the whole.' })))
+    .then((tett) => {
+      // A paste refused leaves the text before it as it was, editable as it was.
+      if (tett === 'elutasitva') {
+        mezo.readOnly = reszletMutatva();
+      }
+    });
 }
 
 // The part shown, or szoveg made of it, becomes typed text, which the program is then given instead; what was left
@@ -125,23 +169,27 @@ export function billentyu(e) {
 let veremVarasa = Promise.resolve();
 const veremmel = (tevekenyseg) => (veremVisszaadva() ? tevekenyseg() : veremVarasa.then(tevekenyseg));
 
-export const lapVisszavonasa = (irany = 'vissza') => veremmel(() => {
-  const bemenet = visszaLepes(irany, irany === 'vissza' ? dobozLegujabb() : null);
-  if (bemenet !== null) {
-    alkalmazas(bemenet);
-  }
+// Each step of Undo, Redo, Back and Forward is taken once the one before has put its input in place, which for a
+// file waits for its bytes; an error of one is thrown on its own, and the next steps are still taken.
+let lepesek = Promise.resolve();
+const sorban = (lepes) => {
+  lepesek = lepesek.then(() => veremmel(lepes)).catch((hiba) => setTimeout(() => {
+    throw hiba;
+  }));
+  return lepesek;
+};
+
+export const lapVisszavonasa = (irany = 'vissza') => sorban(() => {
+  const bemenet = lepesCelja(irany);
+  return bemenet === null ? null : helyere(bemenet,
+    () => visszaLepes(irany, irany === 'vissza' ? dobozLegujabb() : null), { ujra: true });
 });
 
-// Opens the file fajl, with the page's note megjegyzes; a file too long for where the program runs is refused before
-// it replaces anything.
+// Opens the file fajl, with the page's note megjegyzes; a file too long for where the program runs, or one that
+// cannot be read, is refused before it replaces anything.
 function fajlMegnyitasa(fajl, megjegyzes = '') {
-  const elutasitas = programElutasitasa(fajl.size);
-  if (elutasitas !== null) {
-    elutasitasJelzese(elutasitas);
-    return;
-  }
   csere(blobBemenet({ eredet: 'fajl', adat: fajl, nev: fajl.name, megnevezes: fajl.name, megjegyzes,
-    leiras: `The file ${fajl.name}, its bytes as they are; editing it makes it your text.` }));
+    leiras: fajlForrasa(fajl.name) }));
 }
 
 export function fajlValasztasa() {
@@ -153,8 +201,8 @@ export function fajlValasztasa() {
   }
 }
 
-// A file dropped anywhere is opened, not shown by the browser in the page's place; a folder is not a file, and of
-// several files the first is opened.
+// A file dropped anywhere is opened, not shown by the browser in the page's place; a folder is not a file, and is
+// refused with the input left as it was; of several files the first is opened.
 export function ejtes(e) {
   const { files: fajlok, items: elemLista } = e.dataTransfer;
   if (fajlok.length === 0) {
@@ -163,11 +211,10 @@ export function ejtes(e) {
   e.preventDefault();
   const [fajl] = fajlok;
   if (elemLista?.[0]?.webkitGetAsEntry?.()?.isDirectory) {
-    csere(ujBemenet({ fajta: 'uzenet', szoveg: `${fajl.name} is a folder; open a file.` }));
+    tajekoztatas(mappaSzavakkal(fajl.name));
     return;
   }
-  fajlMegnyitasa(fajl, fajlok.length > 1
-    ? `Opened ${fajl.name}, the first of ${fajlok.length} dropped; drop one at a time.` : '');
+  fajlMegnyitasa(fajl, fajlok.length > 1 ? tobbFajlSzavakkal(fajl.name, fajlok.length) : '');
 }
 
 const peldaBemenet = (pelda) => ujBemenet({ fajta: 'pelda', pelda, nev: peldaSablonja(pelda).dataset.nev });
@@ -175,28 +222,37 @@ const peldaBemenet = (pelda) => ujBemenet({ fajta: 'pelda', pelda, nev: peldaSab
 export const peldaValasztasa = (pelda) => csere(peldaBemenet(pelda));
 
 // A file the program refused as UTF-16 text, decoded in the byte order its mark gives, its mark dropped, and run
-// again as UTF-8 under its own name.
+// again as UTF-8 under its own name. Its bytes are read again, and where that fails the file shown stays.
 export async function utf16Atalakitasa() {
   const { fajl, nev, kodolas } = atalakithatoFajl();
   let szoveg;
   try {
     szoveg = new TextDecoder(kodolas).decode(await fajl.arrayBuffer());
-  } catch (hiba) {
-    uzenetMutatasa(`${nev} cannot be read: ${hiba.message}`);
+  } catch {
+    tajekoztatas(valtozottSzavakkal(nev));
     return;
   }
   csere(blobBemenet({ eredet: 'atalakitas', adat: await blobKeszites([szoveg]), nev, megnevezes: nev,
-    leiras: `The file ${nev}, converted from UTF-16 to UTF-8 in this page; editing it makes it your text.` }));
+    leiras: atalakitasForrasa(nev) }));
 }
 
 // Back or Forward: an input the page still holds comes back; an entry that names an example, as one the address
 // was edited to, chooses it; an entry of an input the page holds no more names it and asks for it again, under the
-// entry's own name, so that no other input is shown under it.
-export const tortenetValtozasa = () => veremmel(() => {
+// entry's own name, so that no other input is shown under it. A file that changed or is gone on the disk is
+// refused, and the entry is then the input's that stays.
+export const tortenetValtozasa = () => sorban(async () => {
   const allapot = history.state;
-  const bemenet = tortenetLepes(allapot?.bemenet);
-  if (bemenet !== null) {
-    alkalmazas(bemenet);
+  const azonosito = allapot?.bemenet;
+  const cel = tortenetCelja(azonosito);
+  if (cel !== null) {
+    if (await helyere(cel, () => tortenetLepes(azonosito), { ujra: true }) === 'elutasitva') {
+      atiras(aktualisBemenet());
+    }
+    return;
+  }
+  if (valtozottak.has(azonosito) && aktualisBemenet()?.azonosito !== azonosito) {
+    tajekoztatas(valtozottak.get(azonosito));
+    atiras(aktualisBemenet());
     return;
   }
   const pelda = cimbeliPelda();

@@ -20,17 +20,22 @@ function elrejtes() {
 // The definition is placed just under the answer its term is in, touching it, so that it hides none of that answer
 // and the pointer can move onto it; or over the answer, when there is no room under it in the window and there is
 // above.
+function helyezes() {
+  const { valasz, doboz } = mutatott;
+  const hely = valasz.getBoundingClientRect();
+  const magas = doboz.getBoundingClientRect().height;
+  const felul = hely.bottom + magas > innerHeight && hely.top > magas;
+  doboz.style.top = `${Math.floor((felul ? hely.top - magas : hely.bottom) -
+    elemek.meghatarozasok.getBoundingClientRect().top)}px`;
+}
+
 function mutatas(gomb, ok) {
   if (mutatott?.gomb !== gomb) {
     elrejtes();
     const doboz = document.getElementById(gomb.getAttribute('aria-describedby'));
     mutatott = { gomb, valasz: gomb.closest('li'), doboz, okok: new Set() };
     doboz.hidden = false;
-    const hely = mutatott.valasz.getBoundingClientRect();
-    const magas = doboz.getBoundingClientRect().height;
-    const felul = hely.bottom + magas > innerHeight && hely.top > magas;
-    doboz.style.top = `${Math.floor((felul ? hely.top - magas : hely.bottom) -
-      elemek.meghatarozasok.getBoundingClientRect().top)}px`;
+    helyezes();
   }
   mutatott.okok.add(ok);
 }
@@ -70,14 +75,14 @@ export const fogalomEsemenyek = {
 
 // Draws the answers, by their numbers, from their parts: strings as text, terms ({ szoveg, meghatarozas }) as
 // buttons with their definitions, which no markup of their text ever reaches. A term drawn again in its place is
-// the same button, so that it keeps the focus.
+// the same button, so that it keeps the focus, and the definition it shows stays, with the values drawn now, while
+// the pointer or the focus is still on it.
 export function valaszokRajza(valaszok) {
   const kulcs = JSON.stringify(valaszok);
   if (kulcs === rajzolt) {
     return;
   }
   rajzolt = kulcs;
-  elrejtes();
   const dobozok = [];
   for (const [k, reszek] of Object.entries(valaszok)) {
     egyeztetes(elemek.valaszok.querySelector(`:scope > [data-valasz="${k}"]`).lastElementChild,
@@ -92,4 +97,15 @@ export function valaszokRajza(valaszok) {
       }));
   }
   egyeztetes(elemek.meghatarozasok, dobozok);
+  const doboz = mutatott?.gomb.isConnected ? document.getElementById(mutatott.gomb.getAttribute('aria-describedby')) :
+    null;
+  for (const d of elemek.meghatarozasok.children) {
+    d.hidden = d !== doboz;
+  }
+  if (doboz === null) {
+    mutatott = null;
+  } else {
+    mutatott.doboz = doboz;
+    helyezes();
+  }
 }

@@ -1,6 +1,7 @@
 // Where the text came from: the text area's text, whole or its first part; the examples; the source line; and the
 // example the address names.
 import { elemek } from './allapot.js';
+import { mondatIrasa } from './svg.js';
 import { reszletSzavakkal } from './szavak.js';
 import { dekodolo } from './szoveg.js';
 
@@ -38,7 +39,7 @@ export const reszMutatasa = (mutatott, egesz, sorVegen) =>
 // Says where the text came from, in the page's words, and keeps the menu true to it: the example pelda, as chosen,
 // is the menu's choice.
 export function forrasValtozasa(leiras, pelda = null) {
-  elemek.forras.textContent = leiras;
+  mondatIrasa(elemek.forras, leiras);
   elemek.peldaValaszto.value = pelda ?? '';
 }
 

@@ -6,7 +6,7 @@ import { aktualisSzamitas, elemek, elozetesJelzese, eredmenyJelzese, friss, mere
   from './allapot.js';
 import { eredmenyRajzolasa, kepekRajzolva } from './kepek.js';
 import { helyJelzese } from './kijeloles.js';
-import { egyeztetes } from './svg.js';
+import { egyeztetes, mondatIrasa } from './svg.js';
 import { haladasSzavakkal, helybenSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok }
   from './szavak.js';
 import { dekodolo, kodolo } from './szoveg.js';
@@ -19,12 +19,11 @@ let atalakithato = null; // the file shown, with its encoding, when the program 
 // The file that the program refused as UTF-16 text, { fajl, nev, kodolas }, while its result is shown, or null.
 export const atalakithatoFajl = () => atalakithato;
 
+// The page's note over the messages; a refusal of an input that does not replace the one shown is told here alone,
+// and what was shown stays.
 export function tajekoztatas(szoveg) {
-  elemek.tajekoztato.textContent = szoveg;
+  mondatIrasa(elemek.tajekoztato, szoveg);
 }
-
-// A result that is no run of the program's, such as its refusal of an input, told alone: what was shown stays.
-export const elutasitasJelzese = (eredmeny) => tajekoztatas(oldalUzenete(eredmeny, ''));
 
 // Where the program runs, hol, as program.js tells it: where no worker may start, the page says so, and the most the
 // program reads on its own thread, korlat (else null).
@@ -90,7 +89,7 @@ export function befejezes(kert, eredmeny) {
   const ures = new Uint8Array(0);
   const kiirva = futott ? kimenetMutatasa(eredmeny.ki, eredmeny.hiba, eredmeny.allapot, eredmeny.futas) :
     kimenetMutatasa(ures, ures, 2, null);
-  elemek.uzenetSzavakkal.textContent = uzenetSzavakkal(eredmeny, kert.megnevezes, kert.nev);
+  mondatIrasa(elemek.uzenetSzavakkal, uzenetSzavakkal(eredmeny, kert.megnevezes, kert.nev));
   // An empty input is told over the messages, under the box, which it does not move.
   tajekoztatas(futott || eredmeny.fajta === 'ures' ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
   const kodolas = futott ? eredmeny.futas.kodolas : null;

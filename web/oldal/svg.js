@@ -2,6 +2,7 @@
 // What the pictures are drawn with: elements described as plain records, numbers written short, the estimated boxes
 // of texts, a picture's frame, and the one place that puts described elements into the page, changing only what
 // changed.
+import { mondatReszei } from './szavak.js';
 
 // An element described: its tag nev, its attributes tul, and its text szoveg or its children gyerekek; kulcs, when
 // given, names it among its siblings, so that it is found again when others come or go before it.
@@ -153,3 +154,6 @@ export function rajzBeillesztese(rajz, { szel, magas, elemek, leiras }) {
     }
   }
 }
+
+// Writes a sentence of the page's as e's text, each name it holds in a <bdi> of its own (szavak.js's nevKent).
+export const mondatIrasa = (e, mondat) => egyeztetes(e, mondatReszei(mondat));

@@ -131,9 +131,25 @@ export function megfigyelesSzavakkal(futas, sorszam, tarsak = []) {
     `${hely}.` : '';
 }
 
-// A size in units of 1,024 bytes below a MiB, else of 1,048,576, as KiB and MiB.
-export const meretSzavakkal = (bajt) =>
-  (bajt < 1048576 ? `${(bajt / 1024).toFixed(1)} KiB` : `${(bajt / 1048576).toFixed(1)} MiB`);
+// A size in bytes below a KiB, else in units of 1,024 bytes below a MiB, else of 1,048,576, as KiB and MiB.
+export function meretSzavakkal(bajt) {
+  if (bajt < 1024) {
+    return `${bajt} ${bajt === 1 ? 'byte' : 'bytes'}`;
+  }
+  return bajt < 1048576 ? `${(bajt / 1024).toFixed(1)} KiB` : `${(bajt / 1048576).toFixed(1)} MiB`;
+}
+
+// A name that the page's sentence holds, such as a file's, set apart from the sentence, so that a right-to-left
+// character or override in it cannot reorder the words around it: between the marks of a first-strong isolate, which
+// mondatReszei makes a <bdi> of. The isolates' own marks are taken out of the name, where they are invisible, so
+// that none of them ends it early.
+export const nevKent = (nev) => `\u2068${String(nev).replace(/[\u2066-\u2069]/g, '')}\u2069`;
+
+// A sentence of the page's, as egyeztetes (svg.js) puts it in place: its text, and each name that nevKent marked in
+// a <bdi> of its own.
+export const mondatReszei = (mondat) => mondat.split(/\u2068([^\u2069]*)\u2069/)
+  .map((szoveg, i) => (i % 2 === 0 ? { nev: '#text', szoveg } : { nev: 'bdi', szoveg }))
+  .filter((r) => r.nev === 'bdi' || r.szoveg !== '');
 
 // The note of a long run under way: how much of meret bytes it has read, once it says.
 export const haladasSzavakkal = (olvasva, meret) =>
@@ -147,17 +163,18 @@ export const reszletSzavakkal = (mutatott, egesz, sorVegen = true) =>
 
 // An input of the page's in words, as the thing its Undo goes back to: typed text, an example, or a Blob, which
 // holds a file (eredet 'fajl'), a paste too long to edit ('beillesztes'), a file converted from UTF-16
-// ('atalakitas'), or typed text grown too long ('szoveg'); or the page's own message ('uzenet').
+// ('atalakitas'), or typed text grown too long ('szoveg'); or the page's own message ('uzenet'). A file that a
+// reload brought back from the page's store (masolat) is the copy kept of it, not the file on the disk now.
 export function bemenetSzavakkal(bemenet) {
   switch (bemenet.fajta === 'blob' ? bemenet.eredet : bemenet.fajta) {
     case 'pelda':
       return `the example ${bemenet.nev}`;
     case 'fajl':
-      return `the file ${bemenet.nev}`;
+      return `the file ${nevKent(bemenet.nev)}${bemenet.masolat ? ' as it was when opened' : ''}`;
     case 'beillesztes':
       return `the ${meretSzavakkal(bemenet.meret)} paste`;
     case 'atalakitas':
-      return `${bemenet.nev}, converted to UTF-8`;
+      return `${nevKent(bemenet.nev)}, converted to UTF-8`;
     case 'uzenet':
       return 'the page\'s message';
     default:
@@ -170,14 +187,34 @@ export const visszaSzavakkal = (bemenet) => `Back to ${bemenet.fajta === 'szoveg
   bemenetSzavakkal(bemenet)}`;
 
 // The note and the source line of a part view made the text: the first mutatott bytes of the input bemenet are kept,
-// the rest left out.
+// the rest left out. The note names what was kept, as the rest, rounded, may be as large as the whole.
 export function kihagyasSzavakkal(bemenet, mutatott) {
   const mibol = bemenetSzavakkal(bemenet);
+  const resz = meretSzavakkal(mutatott);
   return {
-    megjegyzes: `The other ${meretSzavakkal(bemenet.meret - mutatott)} of ${mibol} were left out.`,
-    forras: `Your text: the first ${meretSzavakkal(mutatott)} of ${mibol}, the rest left out.`,
+    megjegyzes: `Only the first ${resz} of ${mibol} were kept, and the rest left out; Undo brings the whole back.`,
+    forras: `Your text: the first ${resz} of ${mibol}, the rest left out.`,
   };
 }
+
+// The source line of a file opened, nev, or of the copy of it that a reload brought back (masolat).
+export const fajlForrasa = (nev, masolat = false) => (masolat ?
+  `The file ${nevKent(nev)} as it was when opened, from the copy the page kept; editing it makes it your text.` :
+  `The file ${nevKent(nev)}, its bytes as they are; editing it makes it your text.`);
+
+// The source line of a file converted from UTF-16, nev.
+export const atalakitasForrasa = (nev) =>
+  `The file ${nevKent(nev)}, converted from UTF-16 to UTF-8 in this page; editing it makes it your text.`;
+
+// The refusals of an input that does not replace the one shown: a folder dropped, nev; a file that cannot be read,
+// with the browser's reason; and a file read from the disk again that is not as it was when opened, or is gone,
+// whose File the browser then reads no more, or reads only as far as its old size.
+export const mappaSzavakkal = (nev) => `${nevKent(nev)} is a folder; open a file.`;
+export const olvashatatlanSzavakkal = (nev, ok) => `${nevKent(nev)} cannot be read: ${ok}`;
+export const valtozottSzavakkal = (nev) => `${nevKent(nev)} changed or is gone on the disk: open it again.`;
+
+// The note of several files dropped, the first of them, nev, opened.
+export const tobbFajlSzavakkal = (nev, db) => `Opened ${nevKent(nev)}, the first of ${db} dropped; drop one at a time.`;
 
 // What the page says of an input it held and holds no more: one of more than the melyseg inputs it keeps to go
 // back to, or a file or a paste past the korlat bytes of them it keeps for a reload, or whose room another tab
@@ -198,7 +235,7 @@ export const helybenSzavakkal = (korlat) => 'This browser lets the page start no
 
 // What the page says of an input of no byte, which is no data set yet: what to type, and where that is told. nev is
 // what the program's messages would call the input, "-" for the text area's.
-const uresSzavakkal = (nev) => `${nev === '-' ? 'The box' : nev} is empty, so there is nothing to run: type or ` +
+const uresSzavakkal = (nev) => `${nev === '-' ? 'The box' : nevKent(nev)} is empty, so there is nothing to run: type or ` +
   'paste a data set in the box, the five numbers of its header and then four for each sighting, as "What to type" ' +
   'above the box tells; or choose an example, or open a file.';
 
@@ -213,7 +250,7 @@ export function uzenetSzavakkal(eredmeny, megnevezes, nev) {
   if (hely === null) {
     return '';
   }
-  const ahol = `${megnevezes} at line ${hely.sor}, column ${hely.oszlop}`;
+  const ahol = `${nevKent(megnevezes)} at line ${hely.sor}, column ${hely.oszlop}`;
   if (eredmeny.futas.kodolas !== null) {
     return `The program refused ${ahol}: the file is UTF-16 text, which the button under the message converts.`;
   }
@@ -247,7 +284,7 @@ export function oldalUzenete(eredmeny, nev) {
         'Allow the page workers (a content security policy needs worker-src blob:), or run the command-line ' +
         'program, feladat, on it.';
     case 'olvasasiHiba':
-      return `${nev} cannot be read: ${eredmeny.uzenet}`;
+      return olvashatatlanSzavakkal(nev, eredmeny.uzenet);
     case 'programHiba':
       return `The program stopped unexpectedly on this input (${eredmeny.uzenet}). It starts afresh for the next ` +
         'change.';

@@ -1,9 +1,12 @@
 // The page's words, in node: the answers of a record, the period, the messages and the notes.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { idoszakSzavakkal, kihagyasSzavakkal, megfigyelesSzavakkal, meretSzavakkal, oldalUzenete, peldaCimkeje,
-  regiSzavakkal, reszekSzovege, reszletSzavakkal, ujraKerveSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben,
-  valaszokSzavakkal, visszaSzavakkal } from './szavak.js';
+import { fajlForrasa, idoszakSzavakkal, kihagyasSzavakkal, megfigyelesSzavakkal, meretSzavakkal, mondatReszei, nevKent,
+  oldalUzenete, peldaCimkeje, regiSzavakkal, reszekSzovege, reszletSzavakkal, ujraKerveSzavakkal, uzenetSzavakkal,
+  valaszai, valaszokReszekben, valaszokSzavakkal, visszaSzavakkal } from './szavak.js';
+
+// A name as the page's sentences hold it, set apart (nevKent).
+const n = (nev) => `\u2068${nev}\u2069`;
 
 const megfigyeles = (nap, No, Ea, madar, tav, melyik) =>
   ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav, melyik } });
@@ -124,15 +127,15 @@ test('the message in the page\'s words', () => {
   const hely = { sor: 3, oszlop: 7, eltolas: 20, hossz: 2 };
   const eredmeny = (allapot, futas) => ({ fajta: 'futas', allapot, futas });
   assert.equal(uzenetSzavakkal(eredmeny(0, { hely, kodolas: null }), 'your text'),
-    'The program wrote its report, and warns of your text at line 3, column 7:');
+    `The program wrote its report, and warns of ${n('your text')} at line 3, column 7:`);
   assert.equal(uzenetSzavakkal(eredmeny(1, { hely, kodolas: null }), 'the example pelda'),
-    'The program refused the example pelda at line 3, column 7:');
+    `The program refused ${n('the example pelda')} at line 3, column 7:`);
   assert.equal(uzenetSzavakkal(eredmeny(1, { hely: { ...hely, sor: 1, oszlop: 1 }, kodolas: 'utf-16le' }), 'a.in'),
-    'The program refused a.in at line 1, column 1: the file is UTF-16 text, which the button under the message ' +
-    'converts.');
+    `The program refused ${n('a.in')} at line 1, column 1: the file is UTF-16 text, which the button under the ` +
+    'message converts.');
   assert.equal(uzenetSzavakkal(eredmeny(0, { hely: null, kodolas: null }), 'your text'), '');
   // An empty input is no run: what to type is told, of the box or of the file, by the name the program would give it.
-  assert.equal(uzenetSzavakkal({ fajta: 'ures' }, 'a.in', 'a.in'), 'a.in is empty, so there is nothing to run: type ' +
+  assert.equal(uzenetSzavakkal({ fajta: 'ures' }, 'a.in', 'a.in'), `${n('a.in')} is empty, so` + ' there is nothing to run: type ' +
     'or paste a data set in the box, the five numbers of its header and then four for each sighting, as "What to ' +
     'type" above the box tells; or choose an example, or open a file.');
   assert.match(uzenetSzavakkal({ fajta: 'ures' }, 'your text', '-'), /^The box is empty, so there is nothing to run: /);
@@ -142,7 +145,7 @@ test('the message in the page\'s words', () => {
 test('the page\'s own words for each kind of result that is no run', () => {
   for (const [eredmeny, szoveg] of [
     [{ fajta: 'oldalUzenet', szoveg: 'x is a folder; open a file.' }, 'x is a folder; open a file.'],
-    [{ fajta: 'olvasasiHiba', uzenet: 'gone' }, 'a.txt cannot be read: gone'],
+    [{ fajta: 'olvasasiHiba', uzenet: 'gone' }, `${n('a.txt')} cannot be read: gone`],
     [{ fajta: 'programHiba', uzenet: 'RuntimeError: unreachable' }, 'The program stopped unexpectedly on this ' +
       'input (RuntimeError: unreachable). It starts afresh for the next change.'],
     [{ fajta: 'betoltesHiba', uzenet: 'feladat.js did not load' }, 'The page\'s files are incomplete or blocked: ' +
@@ -166,9 +169,11 @@ test('the note over the last accepted answers says why the input now given has n
   }
 });
 
-test('sizes are told in KiB and MiB, and the part shown as it ends', () => {
-  assert.deepEqual([1023, 65536, 1048575, 1048576, 10 * 1048576 + 104858].map(meretSzavakkal),
-    ['1.0 KiB', '64.0 KiB', '1024.0 KiB', '1.0 MiB', '10.1 MiB']);
+test('sizes are told in bytes, KiB and MiB, and the part shown as it ends', () => {
+  assert.deepEqual([0, 1, 30, 1023, 1024, 65536, 1048575, 1048576, 10 * 1048576 + 104858].map(meretSzavakkal),
+    ['0 bytes', '1 byte', '30 bytes', '1023 bytes', '1.0 KiB', '64.0 KiB', '1024.0 KiB', '1.0 MiB', '10.1 MiB']);
+  assert.ok(ujraKerveSzavakkal({ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 30 }, 64 * 1048576, 20)
+    .startsWith(`The file ${n('a.txt')} (30 bytes) is no longer held`));
   assert.equal(reszletSzavakkal(65536, 10485760),
     'The text shows the first 64.0 KiB of 10.0 MiB, read-only; the program was given the whole.');
   assert.equal(reszletSzavakkal(65535, 65537, false), 'The text shows the first 64.0 KiB of 64.0 KiB, up to the ' +
@@ -181,23 +186,48 @@ test('the inputs that Undo brings back, and what a part made the text left out',
     [{ fajta: 'szoveg' }, 'Back to your text'],
     [{ fajta: 'pelda', nev: 'pelda2' }, 'Back to the example pelda2'],
     [paste, 'Back to the 10.0 MiB paste'],
-    [{ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 5 }, 'Back to the file a.txt'],
-    [{ fajta: 'blob', eredet: 'atalakitas', nev: 'a.txt', meret: 5 }, 'Back to a.txt, converted to UTF-8'],
+    [{ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 5 }, `Back to the file ${n('a.txt')}`],
+    [{ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 5, masolat: true },
+      `Back to the file ${n('a.txt')} as it was when opened`],
+    [{ fajta: 'blob', eredet: 'atalakitas', nev: 'a.txt', meret: 5 }, `Back to ${n('a.txt')}, converted to UTF-8`],
     [{ fajta: 'blob', eredet: 'szoveg', nev: '-', meret: 70000 }, 'Back to your text'],
   ]) {
     assert.equal(visszaSzavakkal(bemenet), vart);
   }
-  assert.deepEqual(kihagyasSzavakkal(paste, 65536), {
-    megjegyzes: 'The other 9.9 MiB of the 10.0 MiB paste were left out.',
-    forras: 'Your text: the first 64.0 KiB of the 10.0 MiB paste, the rest left out.',
+  // What was kept is named, not the rest, which rounds to the whole.
+  assert.deepEqual(kihagyasSzavakkal(paste, 16384), {
+    megjegyzes: 'Only the first 16.0 KiB of the 10.0 MiB paste were kept, and the rest left out; Undo brings the ' +
+      'whole back.',
+    forras: 'Your text: the first 16.0 KiB of the 10.0 MiB paste, the rest left out.',
   });
+  assert.match(kihagyasSzavakkal({ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 2000 }, 900).megjegyzes,
+    /^Only the first 900 bytes of the file \u2068a\.txt\u2069 were kept/);
+});
+
+test('the source line of a file, and of the copy of it that a reload brought back', () => {
+  assert.equal(fajlForrasa('a.txt'), `The file ${n('a.txt')}, its bytes as they are; editing it makes it your text.`);
+  assert.equal(fajlForrasa('a.txt', true), `The file ${n('a.txt')} as it was when opened, from the copy the page ` +
+    'kept; editing it makes it your text.');
+});
+
+test('a name in the page\'s sentence is set apart from it, a <bdi> of its own', () => {
+  // A right-to-left override in a file's name, and the isolates' own marks, which would end the name early.
+  const nev = 'evil\u202Etxt.exe';
+  const mondat = visszaSzavakkal({ fajta: 'blob', eredet: 'fajl', nev, meret: 5 });
+  assert.deepEqual(mondatReszei(mondat), [{ nev: '#text', szoveg: 'Back to the file ' }, { nev: 'bdi', szoveg: nev }]);
+  assert.deepEqual(mondatReszei(`${nevKent('a\u2069b\u2068c')} is a folder.`),
+    [{ nev: 'bdi', szoveg: 'abc' }, { nev: '#text', szoveg: ' is a folder.' }]);
+  assert.deepEqual(mondatReszei(`x ${nevKent('')} y ${nevKent('z')}`), [{ nev: '#text', szoveg: 'x ' },
+    { nev: 'bdi', szoveg: '' }, { nev: '#text', szoveg: ' y ' }, { nev: 'bdi', szoveg: 'z' }]);
+  assert.deepEqual(mondatReszei('Your text.'), [{ nev: '#text', szoveg: 'Your text.' }]);
+  assert.deepEqual(mondatReszei(''), []);
 });
 
 test('an input the page holds no more is named and asked for again', () => {
   const vege = 'is no longer held by the page, which keeps the last 20 inputs, files and long pastes among them up ' +
     'to 64.0 MiB in all where the browser lets it: open, paste or type it again.';
   for (const [bemenet, vart] of [
-    [{ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 70 * 1048576 }, `The file a.txt (70.0 MiB) ${vege}`],
+    [{ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 70 * 1048576 }, `The file ${n('a.txt')} (70.0 MiB) ${vege}`],
     [{ fajta: 'blob', eredet: 'beillesztes', nev: '-', meret: 10485760 }, `The 10.0 MiB paste ${vege}`],
     [{ fajta: 'szoveg' }, `Your text ${vege}`],
   ]) {

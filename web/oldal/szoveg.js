@@ -4,6 +4,9 @@
 // The text area shows at most this much of an input, since laying out a long text holds the page up for seconds;
 // the program is given the whole of it.
 export const mutatasKorlat = { bajt: 64 * 1024, sor: 2000 };
+// The part shown of a longer input ends this far under those limits, so that the part made the text can be typed on
+// without becoming too long to edit again at the next key.
+export const reszKorlat = { bajt: mutatasKorlat.bajt - 4096, sor: mutatasKorlat.sor - 100 };
 
 export const kodolo = new TextEncoder();
 // A byte-order mark is kept as a character, so that valid UTF-8 decodes to every byte it holds.
@@ -12,20 +15,26 @@ export const dekodolo = new TextDecoder('utf-8', { ignoreBOM: true });
 // How many bytes the UTF-8 sequence that starts with the byte b holds, or 1 for a byte that starts none.
 const sorozatHossza = (b) => (b >= 0xf8 ? 1 : b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1);
 
-// The part of an input of egesz bytes that the text area shows, of its first bytes bajtok: all of it when it is
-// short enough, or else { resz, sorVegen } with sorVegen true. Otherwise the part ends at the last line's end within
-// the limits, or, where no line ends within them, after the last whole character, with sorVegen false.
-export function mutatottResz(bajtok, egesz = bajtok.length) {
-  let vege = Math.min(bajtok.length, mutatasKorlat.bajt);
+// Where the first bytes of bajtok within korlat's bytes and lines end.
+function korlatonBelul(bajtok, korlat) {
+  let vege = Math.min(bajtok.length, korlat.bajt);
   let sorDb = 0;
   for (let i = 0; i < vege; ++i) {
-    if (bajtok[i] === 0x0a && ++sorDb === mutatasKorlat.sor) {
+    if (bajtok[i] === 0x0a && ++sorDb === korlat.sor) {
       vege = i + 1;
     }
   }
-  if (vege === egesz) {
-    return { resz: bajtok.subarray(0, vege), sorVegen: true };
+  return vege;
+}
+
+// The part of an input of egesz bytes that the text area shows, of its first bytes bajtok: all of it when it is
+// short enough to edit, with sorVegen true. Otherwise the part ends at the last line's end within reszKorlat, or,
+// where no line ends within it, after the last whole character, with sorVegen false.
+export function mutatottResz(bajtok, egesz = bajtok.length) {
+  if (korlatonBelul(bajtok, mutatasKorlat) === egesz) {
+    return { resz: bajtok.subarray(0, egesz), sorVegen: true };
   }
+  let vege = korlatonBelul(bajtok, reszKorlat);
   const sorVege = bajtok.lastIndexOf(0x0a, vege - 1);
   if (sorVege >= 0) {
     return { resz: bajtok.subarray(0, sorVege + 1), sorVegen: true };

@@ -1,7 +1,7 @@
 // The input's text, in node: the part of it the text area shows, and the text's range of the bytes a message names.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { kodolo, mutatasKorlat, mutatottResz, sorIndexe, szovegbeliTartomany, uresBemenet } from './szoveg.js';
+import { kodolo, mutatasKorlat, mutatottResz, reszKorlat, sorIndexe, szovegbeliTartomany, uresBemenet } from './szoveg.js';
 
 const bajtok = (szoveg) => Buffer.from(szoveg, 'latin1');
 
@@ -38,8 +38,12 @@ test('the line a character is on', () => {
 
 test('the part of an input that the text area shows', () => {
   const { bajt, sor } = mutatasKorlat;
+  // An input too long to edit is cut within the part's limits, under the text area's.
+  const { bajt: r, sor: rSor } = reszKorlat;
   const hosszu = (db, sorHossz) => bajtok(`${'x'.repeat(sorHossz - 1)}\n`.repeat(db));
   const ketSor = (hossz) => bajtok(`${'y'.repeat(hossz)}\n${'z'.repeat(bajt)}`);
+  // Text that makes what comes before it too long to edit.
+  const tul = 'z'.repeat(bajt);
   const utf8 = (szoveg) => Buffer.from(kodolo.encode(szoveg));
   // Each case: its bytes, of how many the input holds, how many are shown, and whether they end at a line's end.
   for (const [nev, be, egesz, vart, sorVegen] of [
@@ -47,24 +51,39 @@ test('the part of an input that the text area shows', () => {
     ['short, without a line end', bajtok('1 2'), 3, 3, true],
     ['the most lines', hosszu(sor, 10), sor * 10, sor * 10, true],
     ['the most bytes, without a line end', bajtok('y'.repeat(bajt)), bajt, bajt, true],
-    ['too many bytes: the last line end within the limit', hosszu(1000, 100), 1000 * 100, 655 * 100, true],
+    ['too many bytes: the last line end within the part\'s limit', hosszu(1000, 100), 1000 * 100,
+      Math.floor(r / 100) * 100, true],
     // A file is read only as far as the limit: its first bytes fit, the whole does not.
-    ['of a longer file, its first bytes alone', hosszu(1000, 100).subarray(0, bajt), 160000, 655 * 100, true],
-    ['too many lines: the end of the last line allowed', hosszu(sor + 1, 4), (sor + 1) * 4, sor * 4, true],
-    ['a first line longer than the limit', bajtok('y'.repeat(bajt + 1)), bajt + 1, bajt, false],
-    ['a first line that ends just past the limit', ketSor(bajt), bajt * 2 + 1, bajt, false],
-    ['a line end as the last byte within the limit', ketSor(bajt - 1), bajt * 2, bajt, true],
-    ['the limit inside a two-byte character', utf8(`${'y'.repeat(bajt - 1)}é`), bajt + 1, bajt - 1, false],
-    ['the limit inside a four-byte character, after its first byte', utf8(`${'y'.repeat(bajt - 1)}🐦`), bajt + 3,
-      bajt - 1, false],
-    ['the limit inside a four-byte character, after its third byte', utf8(`${'y'.repeat(bajt - 3)}🐦`), bajt + 1,
-      bajt - 3, false],
-    ['the limit just after a four-byte character', utf8(`${'y'.repeat(bajt - 4)}🐦y`), bajt + 1, bajt, false],
-    ['invalid UTF-8 is cut as bytes', bajtok('\xff'.repeat(bajt + 1)), bajt + 1, bajt, false],
+    ['of a longer file, its first bytes alone', hosszu(1000, 100).subarray(0, bajt), 160000,
+      Math.floor(r / 100) * 100, true],
+    ['too many lines: the end of the last line the part allows', hosszu(sor + 1, 4), (sor + 1) * 4, rSor * 4, true],
+    ['a first line longer than the limit', bajtok('y'.repeat(bajt + 1)), bajt + 1, r, false],
+    ['a first line that ends just past the part\'s limit', ketSor(r), r + 1 + bajt, r, false],
+    ['a line end as the last byte within the part\'s limit', ketSor(r - 1), r + bajt, r, true],
+    ['the limit inside a two-byte character', utf8(`${'y'.repeat(r - 1)}é${tul}`), r + 1 + bajt, r - 1, false],
+    ['the limit inside a four-byte character, after its first byte', utf8(`${'y'.repeat(r - 1)}🐦${tul}`),
+      r + 3 + bajt, r - 1, false],
+    ['the limit inside a four-byte character, after its third byte', utf8(`${'y'.repeat(r - 3)}🐦${tul}`),
+      r + 1 + bajt, r - 3, false],
+    ['the limit just after a four-byte character', utf8(`${'y'.repeat(r - 4)}🐦${tul}`), r + bajt, r, false],
+    ['invalid UTF-8 is cut as bytes', bajtok('\xff'.repeat(bajt + 1)), bajt + 1, r, false],
   ]) {
     const { resz, sorVegen: vegen } = mutatottResz(be, egesz);
     assert.deepEqual([resz.length, vegen], [vart, sorVegen], nev);
     assert.deepEqual(resz, be.subarray(0, vart), `${nev}: the input's own first bytes`);
+  }
+});
+
+test('the part shown, made the text, can be typed on: a key at its end keeps it short enough to edit', () => {
+  const { bajt, sor } = mutatasKorlat;
+  for (const [nev, be] of [
+    ['of lines', bajtok('1\n'.repeat(sor * 2))],
+    ['of bytes', bajtok(`${'x'.repeat(99)}\n`.repeat(bajt))],
+    ['of one long line', bajtok('y'.repeat(bajt * 2))],
+  ]) {
+    const { resz } = mutatottResz(be, be.length);
+    const gepelt = Buffer.concat([resz, bajtok('7\n7')]);
+    assert.equal(mutatottResz(gepelt).resz.length, gepelt.length, nev);
   }
 });
 

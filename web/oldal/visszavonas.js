@@ -2,7 +2,7 @@
 // long paste, a conversion, the part shown made the text. Each input is a record; the stack holds those before the
 // current one (vissza) and those undone (elore), newest last; and what of them a reload brings back. Pure: each step
 // is made from what it is given alone.
-import { ujraKerveSzavakkal } from './szavak.js';
+import { fajlForrasa, ujraKerveSzavakkal } from './szavak.js';
 
 // So many inputs are kept to go back to, each a text or a Blob, which holds a paste or a file the page read.
 export const veremMelyseg = 20;
@@ -59,14 +59,20 @@ export function megorzott(bemenet) {
 }
 
 // An input a reload brings back from leiras, as megorzott kept it: itself, a Blob input with its bytes from blobok
-// (a Map by azonosito), or, where they were not kept or a text was not, the page's words that ask for it again. It
-// keeps its azonosito, so that the history's entry of it still names it, and no other input is shown under it.
+// (a Map by azonosito), a file as the copy of it that they are, or, where they were not kept or a text was not, the
+// page's words that ask for it again. It keeps its azonosito, so that the history's entry of it still names it, and
+// no other input is shown under it.
 export function visszahozott(leiras, blobok, korlat) {
   const adat = blobok.get(leiras.azonosito);
   if ((leiras.fajta === 'blob' && adat === undefined) || (leiras.fajta === 'szoveg' && leiras.szoveg === undefined)) {
     return { fajta: 'uzenet', azonosito: leiras.azonosito, szoveg: ujraKerveSzavakkal(leiras, korlat, veremMelyseg) };
   }
-  return leiras.fajta === 'blob' ? { ...leiras, adat } : leiras;
+  if (leiras.fajta !== 'blob') {
+    return leiras;
+  }
+  // A file comes back as the copy the store kept of it, which the disk may no longer hold, and is named so.
+  return leiras.eredet === 'fajl' ? { ...leiras, adat, masolat: true, leiras: fajlForrasa(leiras.nev, true) } :
+    { ...leiras, adat };
 }
 
 // What a reload starts with: { jelenlegi, verem }, the tab's last input and its stack as kept (tarolas.js's

@@ -2,6 +2,7 @@
 // what a reload starts with.
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { fajlForrasa } from './szavak.js';
 import { blobTerv, gepeles, kezdoAllapot, lepes, megorzott, tortenetbeli, uresVerem, valtozas, veremMelyseg,
   veremPotlasa } from './visszavonas.js';
 
@@ -65,6 +66,8 @@ test('what a reload starts with, and the stack under it', () => {
   const f = { fajta: 'blob', azonosito: 'f', eredet: 'fajl', nev: 'a.txt', meret: 5, leiras: 'The file a.txt.' };
   const g = { fajta: 'blob', azonosito: 'g', eredet: 'beillesztes', nev: '-', meret: 70 * 1048576 };
   const fajl = new Blob(['1 2 3']);
+  // The file comes back as the copy the store kept, named so.
+  const masolat = { ...f, adat: fajl, masolat: true, leiras: fajlForrasa('a.txt', true) };
   const ty = { ...t, szoveg: 'y' };
   const ures = { jel: null, szoveg: null, verem: uresVerem() };
   const kezdo = (tarolt, pelda = null) => kezdoAllapot({ pelda, tarolt: { ...ures, ...tarolt },
@@ -83,13 +86,13 @@ test('what a reload starts with, and the stack under it', () => {
     ['typed text kept with a mark that names no input', { jel: { fajta: 'szoveg' }, szoveg: 'x' }, null,
       { fajta: 'szoveg', szoveg: 'x', leiras: 'Your text.', megjegyzes: '', azonosito: 'uj' }, uresVerem()],
     ['typed text over an example, and a file undone', { jel: t, szoveg: 'x', verem: { vissza: [p], elore: [f] } },
-      null, { ...t, szoveg: 'x' }, { vissza: [p], elore: [{ ...f, adat: fajl }] }],
+      null, { ...t, szoveg: 'x' }, { vissza: [p], elore: [masolat] }],
     ['an example the address names, the text before it', { jel: p, szoveg: 'x', verem: { vissza: [ty], elore: [] } },
       'pelda', p, { vissza: [ty], elore: [] }],
     ['another example named: the example kept goes under it', { jel: p, verem: { vissza: [ty], elore: [f] } }, 'p2',
       { fajta: 'pelda', azonosito: 'uj p2', pelda: 'p2' }, { vissza: [ty, p], elore: [] }],
     ['a file kept, a paste not, a text with no room', { jel: f, verem: { vissza: [g, { ...t, szoveg: undefined }],
-      elore: [] } }, null, { ...f, adat: fajl }, { vissza: [ujra(g), ujra(t)], elore: [] }],
+      elore: [] } }, null, masolat, { vissza: [ujra(g), ujra(t)], elore: [] }],
     ['a paste not kept, as the input', { jel: g, szoveg: 'x' }, null, ujra(g), uresVerem()],
   ]) {
     assert.deepEqual(lapos(kezdo(tarolt, pelda)), lapos({ jelenlegi, verem }), nev);

@@ -179,10 +179,12 @@ test('the part shown made the text says what was left out while it is edited, Un
     const paste = await programBemenete(lap);
     await szamitasra(lap, () => lap.click('#szerkesztes'));
     const resz = (await mezo(lap)).szoveg;
-    const megjegyzes = 'The other 9.9 MiB of the 10.0 MiB paste were left out.';
     const jegyzet = () => lap.$eval('#tajekoztatas', (e) => e.textContent);
-    assert.equal(await jegyzet(), megjegyzes);
-    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^Your text: the first 6\d\.\d KiB of the 10\.0 MiB paste, the rest left out\.$/);
+    // The note names what was kept, as the source line does.
+    const megjegyzes = await jegyzet();
+    const [, megtartott] = /^Only the first ((?:59|60)\.\d KiB) of the 10\.0 MiB paste were kept, and the rest left out; Undo brings the whole back\.$/.exec(megjegyzes) ?? [];
+    assert.ok(megtartott, megjegyzes);
+    assert.equal(await lap.$eval('#forras', (e) => e.textContent), `Your text: the first ${megtartott} of the 10.0 MiB paste, the rest left out.`);
     // A key typed keeps the note; the text area's undo takes the key back, and the page's then the paste.
     await vegere(lap);
     await szamitasra(lap, () => lap.keyboard.type('7'));
@@ -218,7 +220,7 @@ test('a key typed over the part shown is one change: Ctrl+Z brings the whole bac
       [`${reszlet.szoveg.slice(0, hely)}7${reszlet.szoveg.slice(hely)}`, szerkesztett.szoveg, false,
         'Back to the 10.0 MiB paste']);
     assert.equal(await lap.$eval('#bemenet', (e) => e.selectionStart), hely + 1, 'the caret after the key');
-    assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent), /^The other 9\.9 MiB of the 10\.0 MiB paste/);
+    assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent), /^Only the first \d+\.\d KiB of the 10\.0 MiB paste were kept/);
     await visszavonas(lap);
     assert.deepEqual(await bemenet(lap), reszlet, 'one Ctrl+Z: the whole paste');
     assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), '');
@@ -272,10 +274,10 @@ test('after a reload, Ctrl+Z brings back the inputs before it, a file and typed 
     const gepelt = await gepelesFajlPeldaUjratoltes(lap);
     // The stack comes back once the store has been read, which may be after the example's first run.
     await lap.waitForFunction(() => !document.getElementById('visszavonas').hidden, { timeout: 5000 });
-    assert.equal((await bemenet(lap)).gomb, 'Back to the file pelda.txt');
+    assert.equal((await bemenet(lap)).gomb, 'Back to the file pelda.txt as it was when opened');
     await visszavonas(lap);
     assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '', '']);
-    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file pelda\.txt,/);
+    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file pelda\.txt as it was when opened, from the copy the page kept;/);
     await visszavonas(lap);
     assert.deepEqual(await lathato(lap), [gepelt, gepelt, '', '']);
     await ujra(lap, 'KeyY');
@@ -342,7 +344,7 @@ test('a reload brings back a long paste, a file, and a UTF-16 file with its butt
     await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda2.txt'));
     await ujratoltes();
     assert.equal(await programBemenete(lap), pelda('pelda2'));
-    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file pelda2\.txt,/);
+    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file pelda2\.txt as it was when opened,/);
     await jelentesE(lap, 'pelda2');
     await fajlMegnyitasa(lap, path.join(esetMappa, 'utf16-le.in'));
     await ujratoltes();
@@ -352,19 +354,130 @@ test('a reload brings back a long paste, a file, and a UTF-16 file with its butt
     await jelentesE(lap, 'pelda');
   }));
 
-test('the part shown of a file ends at a line\'s end, or after its last whole character', () =>
+test('the part shown of a file ends under the limits at a line\'s end, or after its last whole character, and made the ' +
+  'text it can be typed on', () =>
   lapon({}, async (lap) => {
     const mappa = kimenet('bevitel');
     const sorok = path.join(mappa, 'sorok.txt');
     fs.writeFileSync(sorok, `${'x'.repeat(99)}\n`.repeat(1600));
     await fajlMegnyitasa(lap, sorok);
     const { szoveg } = await mezo(lap);
-    assert.equal(szoveg, `${'x'.repeat(99)}\n`.repeat(655));
+    // The part ends under the text area's limits, so that it can be typed on once made the text.
+    assert.equal(szoveg, `${'x'.repeat(99)}\n`.repeat(614));
     const hosszuSor = path.join(mappa, 'hosszu-sor.txt');
-    fs.writeFileSync(hosszuSor, `${'y'.repeat(65535)}é\n`);
+    fs.writeFileSync(hosszuSor, `${'y'.repeat(61439)}é${'y'.repeat(4096)}\n`);
     await fajlMegnyitasa(lap, hosszuSor);
-    assert.equal((await mezo(lap)).szoveg, 'y'.repeat(65535));
+    assert.equal((await mezo(lap)).szoveg, 'y'.repeat(61439));
     assert.match(await lap.$eval('#reszlet-szoveg', (e) => e.textContent), /up to the last whole character, inside a line/);
     await szamitasra(lap, () => lap.click('#szerkesztes'));
-    assert.equal(await programBemenete(lap), 'y'.repeat(65535));
+    assert.equal(await programBemenete(lap), 'y'.repeat(61439));
+    // Made the text, the part can be typed on at its end: a key keeps it whole and editable.
+    const rovidSorok = path.join(mappa, 'rovid-sorok.txt');
+    fs.writeFileSync(rovidSorok, '1\n'.repeat(3000));
+    await fajlMegnyitasa(lap, rovidSorok);
+    await szamitasra(lap, () => lap.click('#szerkesztes'));
+    const resz = (await mezo(lap)).szoveg;
+    assert.equal(resz, '1\n'.repeat(1900));
+    await vegere(lap);
+    await szamitasra(lap, () => lap.keyboard.type('7'));
+    assert.deepEqual([await mezo(lap), await programBemenete(lap)], [{ szoveg: `${resz}7`, csakOlvas: false }, `${resz}7`]);
+  }));
+
+// A file opened and then changed on the disk, by each way given, before Undo or Back reaches it again. Its time of
+// change is a few seconds later, as a person's edit makes it: WebKit keeps a file's time in whole seconds, and reads
+// a file changed within the second it was opened as the file it was, as far as its old size.
+const kesobb = (ut, tartalom) => {
+  const { mtime } = fs.statSync(ut);
+  fs.writeFileSync(ut, tartalom);
+  fs.utimesSync(ut, new Date(), new Date(mtime.getTime() + 3000));
+};
+const lemezenValtozasok = [
+  ['grown', (ut) => kesobb(ut, pelda('teljes-100'))],
+  ['shrunk', (ut) => kesobb(ut, pelda('pelda2'))],
+  ['changed, as long as it was', (ut) => kesobb(ut, pelda('pelda').replace(/3\n$/, '8\n'))],
+  ['deleted', (ut) => fs.rmSync(ut)],
+];
+
+// What the page shows of the input and its result.
+const lathatoEredmeny = async (lap) => ({ ...(await eredmeny(lap)), ...(await bemenet(lap)),
+  regi: await lap.$eval('#rajzok', (e) => e.classList.contains('regi')) });
+
+// Runs lepes, which reaches an input again, and waits for its computation, or for the page's note of a refusal,
+// which begins none: the status is left as it was. Gives whether it was refused.
+async function lepesre(lap, lepes) {
+  await lap.evaluate(() => {
+    document.getElementById('tajekoztatas').textContent = '';
+    window.feladatSzamitott = false;
+    window.feladatFigyelo?.disconnect();
+    window.feladatFigyelo = new MutationObserver(() => {
+      window.feladatSzamitott = true;
+    });
+    window.feladatFigyelo.observe(document.body, { attributes: true, attributeFilter: ['data-allapot'] });
+  });
+  await lepes();
+  await lap.waitForFunction(() => (window.feladatSzamitott && document.body.dataset.allapot !== undefined) ||
+    document.getElementById('tajekoztatas').textContent.includes(' on the disk: '));
+  return lap.evaluate(() => !window.feladatSzamitott);
+}
+
+test('a file grown, shrunk, changed or deleted on the disk, reached by Undo or Back, is read as it now is, or refused '
+  + 'with the input shown kept', (t) =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    const mappa = kimenet('bevitel', 'lemezen');
+    const lepesek = [['Undo', () => lap.click('#visszavonas')], ['Back', () => lap.evaluate(() => history.back())]];
+    for (const [i, [hogyan, valtozas]] of lemezenValtozasok.entries()) {
+      for (const [mivel, lepes] of lepesek) {
+        const mi = `${hogyan}, by ${mivel}`;
+        const ut = path.join(mappa, `valtozo ${i}.txt`);
+        fs.writeFileSync(ut, pelda('pelda'));
+        await fajlMegnyitasa(lap, ut);
+        await jelentesE(lap, 'pelda');
+        await peldaValasztasa(lap, 'pelda2');
+        const elotte = await lathatoEredmeny(lap);
+        valtozas(ut);
+        if (await lepesre(lap, lepes)) {
+          t.diagnostic(`${motor}: ${mi}: refused`);
+          assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent),
+            `valtozo ${i}.txt changed or is gone on the disk: open it again.`, mi);
+          const utana = await lathatoEredmeny(lap);
+          // The example stays, its report and answers too; Undo no longer names the file.
+          assert.deepEqual({ ...utana, gomb: null }, { ...elotte, gomb: null }, `${mi}: the input shown`);
+          assert.notEqual(utana.gomb, `Back to the file valtozo ${i}.txt`, `${mi}: the Undo button`);
+          assert.equal(await lap.evaluate(() => location.hash), '#pelda2', `${mi}: the address`);
+        } else {
+          t.diagnostic(`${motor}: ${mi}: read as it now is`);
+          const most = await lathatoEredmeny(lap);
+          assert.equal(most.szoveg, fs.readFileSync(ut, 'utf8'), `${mi}: the text area`);
+          assert.equal(most.program, fs.readFileSync(ut, 'utf8'), `${mi}: the program's input`);
+          // The same as the file opened afresh, which is the command line's (web.esetek).
+          await fajlMegnyitasa(lap, ut);
+          assert.deepEqual(await eredmeny(lap), { jelentes: most.jelentes, uzenet: most.uzenet, allapot: most.allapot },
+            `${mi}: the result`);
+        }
+      }
+    }
+  }));
+
+test('after a reload, a file changed on the disk since it was opened comes back as the copy the page kept, named so',
+  { skip: nemFut('ujratoltes') ?? false }, (t) =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    const ut = path.join(kimenet('bevitel', 'lemezen'), 'masolat.txt');
+    fs.writeFileSync(ut, pelda('pelda'));
+    await fajlMegnyitasa(lap, ut);
+    await peldaValasztasa(lap, 'pelda2');
+    kesobb(ut, pelda('teljes-100'));
+    await szamitasra(lap, () => lap.reload());
+    await lap.waitForFunction(() => !document.getElementById('visszavonas').hidden, { timeout: 5000 });
+    const { gomb } = await bemenet(lap);
+    if (gomb !== 'Back to the file masolat.txt as it was when opened') {
+      // A browser that keeps no Blob for the page asks for the file again.
+      assert.match(gomb, /^Back to the file masolat\.txt/);
+      t.diagnostic(`${motor}: the page's store kept no copy of the file`);
+      return;
+    }
+    await visszavonas(lap);
+    assert.equal(await lap.$eval('#forras', (e) => e.textContent),
+      'The file masolat.txt as it was when opened, from the copy the page kept; editing it makes it your text.');
+    assert.equal(await programBemenete(lap), pelda('pelda'));
+    await jelentesE(lap, 'pelda');
   }));

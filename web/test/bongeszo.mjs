@@ -481,15 +481,16 @@ export async function fajlValasztasa(lap, ut) {
 const szoltEjtesrol = new WeakSet();
 
 // Drops the files at utak on the page at x, y with the browser's own drag and drop, as a user drops them from a file
-// manager, and waits for the computation it starts. Only Chromium's driver drags a file from disk.
-export function fajlokHuzasa(lap, utak, { x = 600, y = 300 } = {}) {
+// manager. Only Chromium's driver drags a file from disk.
+export async function huzas(lap, utak, { x = 600, y = 300 } = {}) {
   const adat = { items: [], files: utak, dragOperationsMask: 1 };
-  return szamitasra(lap, async () => {
-    await lap.mouse.dragEnter({ x, y }, adat);
-    await lap.mouse.dragOver({ x, y }, adat);
-    await lap.mouse.drop({ x, y }, adat);
-  });
+  await lap.mouse.dragEnter({ x, y }, adat);
+  await lap.mouse.dragOver({ x, y }, adat);
+  await lap.mouse.drop({ x, y }, adat);
 }
+
+// Drops the files at utak, as huzas does, and waits for the computation it starts.
+export const fajlokHuzasa = (lap, utak, hely = {}) => szamitasra(lap, () => huzas(lap, utak, hely));
 
 // Drops the file at ut on the page at x, y. Only Chromium's driver drags a file from disk; in the others the page
 // gets the drop a browser would give it, the file's bytes under its name, from a script, and the test says so.

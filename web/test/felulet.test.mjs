@@ -145,7 +145,7 @@ test('a paste of 10 MB', () =>
     assert.ok(szovegMezo.csakOlvas && szovegMezo.hossz < 100000 && nagy.startsWith(
       await lap.$eval('#bemenet', (e) => e.value)), `the text area shows ${szovegMezo.hossz} characters`);
     assert.match(await lap.$eval('#reszlet', (e) => (e.hidden ? '' : e.textContent)),
-      /shows the first 6\d\.\d KiB of 10\.0 MiB, read-only; the program was given the whole/);
+      /shows the first (?:59|60)\.\d KiB of 10\.0 MiB, read-only; the program was given the whole/);
     // The place the warning names lies past the part shown.
     assert.equal(await lap.$eval('#hely', (e) => e.hidden), true);
 

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import {
-  bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, kozosBongeszo,
+  bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, huzas, kozosBongeszo,
   megnyitas, munkasokSzamlalasa, nemFut, oldalMasolata, pelda, peldaMappa, szamitasra, vagolapra, vartJelentes,
 } from './bongeszo.mjs';
 import { oldalakMemoriaja } from './memoria.mjs';
@@ -72,9 +72,9 @@ function haladasEllenorzese(tajekoztatasok, meret) {
       assert.ok(elozo < 0, `the note stepped back to "${sz}" after progress: ${munka.slice(0, i + 1).join(' | ')}`);
       continue;
     }
-    const [, szam, egyseg, osszes] = /^Working: ([\d.]+) (KiB|MiB) of ([\d.]+ MiB) read\.$/.exec(sz) ?? [];
+    const [, szam, egyseg, osszes] = /^Working: ([\d.]+) (bytes|KiB|MiB) of ([\d.]+ MiB) read\.$/.exec(sz) ?? [];
     assert.equal(osszes, egesz, `the note "${sz}" names another size than the input's`);
-    const olvasva = Number(szam) * (egyseg === 'KiB' ? 1024 : 1048576);
+    const olvasva = Number(szam) * { bytes: 1, KiB: 1024, MiB: 1048576 }[egyseg];
     assert.ok(olvasva >= elozo, `the note stepped back: ${munka.slice(0, i + 1).join(' | ')}`);
     elozo = olvasva;
   }
@@ -279,18 +279,27 @@ describe('odd inputs', () => {
     bajtonkent((await eredmeny(oldal.lap)).jelentes, vartJelentes('pelda2'), 'the second time');
   });
 
-  const ures = async () => ({ ...(await eredmeny(oldal.lap)),
-    szoveg: await oldal.lap.$eval('#bemenet', (e) => e.value), forras: await oldal.lap.$eval('#forras', (e) => e.textContent) });
+  // What the page shows of the input and its result, and the Undo button's words.
+  const mutatott = async () => ({ ...(await eredmeny(oldal.lap)), ...(await oldal.lap.evaluate(() => ({
+    szoveg: document.getElementById('bemenet').value, forras: document.getElementById('forras').textContent,
+    gomb: document.getElementById('visszavonas').textContent,
+    regi: document.getElementById('rajzok').classList.contains('regi') }))) });
+  // Waits for the page's note, which a refusal that replaces nothing writes, and no status follows.
+  const tajekoztatasra = (valtozas) => oldal.lap.evaluate(() => {
+    document.getElementById('tajekoztatas').textContent = '';
+  }).then(valtozas).then(() => oldal.lap.waitForFunction(() =>
+    document.getElementById('tajekoztatas').textContent !== ''));
 
-  test('a folder dropped is told, and nothing of the input before stays', { skip: nemFut('ejtes') ?? false }, async () => {
+  test('a folder dropped is told, and the input before stays as it was', { skip: nemFut('ejtes') ?? false },
+    async () => {
     await fajlMegnyitasa(oldal.lap, path.join(peldaMappa, 'pelda.txt'));
+    const elotte = await mutatott();
     const konyvtar = path.join(mappa, 'egy mappa');
     fs.mkdirSync(konyvtar, { recursive: true });
-    await fajlokHuzasa(oldal.lap, [konyvtar]);
+    await tajekoztatasra(() => huzas(oldal.lap, [konyvtar]));
     assert.equal(await tajekoztatas(), 'egy mappa is a folder; open a file.');
-    assert.deepEqual(await ures(), { jelentes: '', uzenet: '', allapot: '2', szoveg: '', forras: '' });
-    // The pictures left are said to be of the last data set the program accepted.
-    assert.equal(await oldal.lap.$eval('#rajzok', (e) => e.classList.contains('regi')), true);
+    assert.deepEqual(await mutatott(), elotte);
+    assert.equal(elotte.jelentes, vartJelentes('pelda').toString());
   });
 
   test('of three files dropped the first is opened, and the others are told of', { skip: nemFut('ejtes') ?? false },
@@ -306,9 +315,10 @@ describe('odd inputs', () => {
   });
 
   // A file whose bytes the browser cannot read, as when it is gone from the disk: made in the page, and dropped.
-  test('a file that cannot be read is told with the browser\'s reason', async () => {
+  test('a file that cannot be read is told with the browser\'s reason, and the input before stays', async () => {
     await fajlMegnyitasa(oldal.lap, path.join(peldaMappa, 'pelda.txt'));
-    await szamitasra(oldal.lap, () => oldal.lap.evaluate(() => {
+    const elotte = await mutatott();
+    await tajekoztatasra(() => oldal.lap.evaluate(() => {
       const fajl = new File(['7 x\n'], 'eltunt.txt');
       fajl.slice = () => {
         throw new DOMException('The file could not be read.', 'NotReadableError');
@@ -319,7 +329,7 @@ describe('odd inputs', () => {
       document.body.dispatchEvent(e);
     }));
     assert.equal(await tajekoztatas(), 'eltunt.txt cannot be read: The file could not be read.');
-    assert.deepEqual(await ures(), { jelentes: '', uzenet: '', allapot: '2', szoveg: '', forras: '' });
+    assert.deepEqual(await mutatott(), elotte);
   });
 });
 
