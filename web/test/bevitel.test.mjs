@@ -321,7 +321,7 @@ test('after a reload, a file whose copy is gone is named and asked for again, by
     const kerve = async (mi) => {
       assert.deepEqual([(await mezo(lap)).szoveg, await lap.$eval('#forras', (e) => e.textContent)], ['', ''], mi);
       assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent),
-        /^The file pelda\.txt \(\d+\.\d KiB\) is no longer held by the page, .*: open, paste or type it again\.$/, mi);
+        /^The file pelda\.txt \(97 bytes\) is no longer held by the page, .*: open, paste or type it again\.$/, mi);
     };
     await visszavonas(lap);
     await kerve('Undo');

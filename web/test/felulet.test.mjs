@@ -21,6 +21,19 @@ test('loads only files of its folder, and the folder holds no other', { skip: ne
     assert.deepEqual([...betoltott].sort(), fs.readdirSync(oldalMappa).sort());
   }));
 
+// A browser asks the server for /favicon.ico where a page names no icon, or one it cannot decode, such as "data:,":
+// outside the page's folder where it is hosted in a subfolder, and blocked by its policy.
+test('names an icon of its own that the browser decodes under the page\'s policy', () =>
+  lapon({}, async (lap) => {
+    assert.deepEqual(await lap.evaluate(() => Promise.all([...document.querySelectorAll('link[rel~="icon"]')]
+      .map((ikon) => new Promise((kesz) => {
+        const kep = new Image();
+        kep.onload = () => kesz(ikon.getAttribute('href').startsWith('data:') ? 'decoded' : 'not the page\'s own');
+        kep.onerror = () => kesz('not decoded');
+        kep.src = ikon.href;
+      })))), ['decoded']);
+  }));
+
 test('starts with the example its address names, and choosing one names it there', () =>
   lapon({ hash: '#pelda2' }, async (lap) => {
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
@@ -102,6 +115,37 @@ test('a file dropped on the page is opened, and its messages name it', (t) =>
     await szamitasra(lap, () => lap.keyboard.type('y'));
     assert.equal((await eredmeny(lap)).uzenet,
       'feladat: -:1:3: distance threshold is "xy", expected a decimal integer\n');
+  }));
+
+// How a sentence of the page's shows in the element valaszto: its text, the names it sets apart, and of each part
+// of it around them whether it reads from left to right, its first character left of its last.
+const mondat = (lap, valaszto) => lap.$eval(valaszto, (e) => ({
+  szoveg: e.textContent,
+  nevek: [...e.querySelectorAll('bdi')].map((b) => b.textContent),
+  balrol: [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.data.trim().length > 1).map((n) => {
+    const hely = (i) => {
+      const r = document.createRange();
+      r.setStart(n, i);
+      r.setEnd(n, i + 1);
+      return r.getBoundingClientRect().left;
+    };
+    return hely(n.data.search(/\S/)) < hely(n.data.trimEnd().length - 1);
+  }),
+}));
+
+test('a file\'s name with a right-to-left override reorders none of the page\'s sentences that hold it', (t) =>
+  lapon({}, async (lap) => {
+    const nev = 'abc\u202Edef.txt';
+    const ut = path.join(kimenet('ejtett'), nev);
+    fs.writeFileSync(ut, '7 x\n');
+    await fajlEjtese(lap, ut, t);
+    assert.deepEqual(await mondat(lap, '#forras'), { nevek: [nev], balrol: [true, true],
+      szoveg: `The file ${nev}, its bytes as they are; editing it makes it your text.` });
+    assert.deepEqual(await mondat(lap, '#uzenet-szavakkal'), { nevek: [nev], balrol: [true, true],
+      szoveg: `The program refused ${nev} at line 1, column 3:` });
+    await peldaValasztasa(lap, 'pelda');
+    assert.deepEqual(await mondat(lap, '#visszavonas'), { nevek: [nev], balrol: [true],
+      szoveg: `Back to the file ${nev}` });
   }));
 
 test('nothing typed becomes markup', () =>

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import {
   allapotra, beillesztes, eredmeny, esetMappa, fajlMegnyitasa, kepernyo, kozosBongeszo, nemFut, pelda, peldaValasztasa,
-  vartJelentes,
+  szamitasra, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -154,6 +154,24 @@ describe('the answers\' terms', () => {
         await lap.hover('h1');
         assert.deepEqual(await megjelenok(lap), [], `pointed at and away: ${id}`);
       }
+    }));
+
+  test('a definition pointed at stays while an edit changes its values', () =>
+    lapon({ hash: '#pelda' }, async (lap) => {
+      const gomb = await lap.$$eval('#valaszok .fogalom', (l) => l.find((e) => e.textContent.startsWith('near the '))
+        .getAttribute('aria-describedby'));
+      await lap.hover(`[aria-describedby="${gomb}"]`);
+      assert.deepEqual(await megjelenok(lap), latszik(gomb));
+      // The header's T, 10, made 11 with a key, the pointer where it was.
+      await lap.$eval('#bemenet', (e) => {
+        e.focus();
+        e.setSelectionRange(3, 4);
+      });
+      await szamitasra(lap, () => lap.keyboard.type('1'));
+      assert.deepEqual(await megjelenok(lap), latszik(gomb));
+      assert.match(await lap.$eval(`#${gomb}`, (e) => e.textContent), /^At a distance below T = 11,/);
+      await lap.hover('h1');
+      assert.deepEqual(await megjelenok(lap), []);
     }));
 
   test('on a phone, a tap shows a definition, and a tap elsewhere or Escape hides it', (t) =>
