@@ -72,13 +72,14 @@ function inditas() {
 async function kuldes(sorszam, reszek) {
   const uzenetek = reszek.flatMap((r) => (typeof r === 'string' ? szeletek(r) : [r]));
   for (let i = 0; i < uzenetek.length; ++i) {
-    if (muhely === false || !varok.has(sorszam)) {
-      return;
-    }
     if (i > 0) {
       await new Promise((tovabb) => setTimeout(tovabb));
     }
-    muhely?.postMessage([sorszam, uzenetek[i], i === uzenetek.length - 1]);
+    // A worker that failed meanwhile, where the policy lets none start, left the page to make the Blob.
+    if (muhely === false || !varok.has(sorszam)) {
+      return;
+    }
+    muhely.postMessage([sorszam, uzenetek[i], i === uzenetek.length - 1]);
   }
   if (uzenetek.length === 0) {
     muhely.postMessage([sorszam, '', true]);

@@ -341,8 +341,9 @@ describe('where no worker may start', () => {
     masolat = oldalMasolata({ valtozasok: { 'index.html': (s) => s.replace(' worker-src blob:;', '') } });
   });
   after(() => fs.rmSync(masolat, { recursive: true, force: true }));
-  // The policy's own report of the worker it blocked, which the engines log or throw.
-  const tures = /^(?=.*Content.Security.Policy)(?=.*worker)/is;
+  // The policy's own report of the worker it blocked, which the engines log or throw, or which WebKit's page hears
+  // of (the only blob: address the policy blocks is a worker's).
+  const tures = /^(?=.*Content.Security.Policy)(?=.*worker)|^blocked blob$/is;
 
   test('a file as long as the page\'s thread reads runs without holding it up; a longer one is refused, and the ' +
     'input stays', (t) => kozos.lapon({ masik: pathToFileURL(masolat + path.sep).href, tures }, async (lap) => {
@@ -394,5 +395,17 @@ describe('where no worker may start', () => {
       `more than the ${mib} MiB that the program reads on the page's own thread without holding it up, since this ` +
       'browser lets the page start no worker\\. Allow the page workers .+, or run the command-line program, feladat, on it\\.$'));
     assert.deepEqual(await mutatott(), elotte, 'the input before was not kept');
+    // A paste as long, at the caret, is refused so too, and the text before stays editable.
+    await lap.evaluate(() => {
+      document.getElementById('tajekoztatas').textContent = '';
+    });
+    await vagolapra(lap, { eleje: adatsor, sor, darab: Math.ceil(korlat / sor.length) });
+    await lap.focus('#bemenet');
+    await ctrlBillentyu(lap, 'KeyV', 'paste');
+    await lap.waitForFunction(() => document.getElementById('tajekoztatas').textContent !== '', { timeout: 60000 });
+    assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent), new RegExp(`^This input is [\\d.]+ MiB, ` +
+      `more than the ${mib} MiB that the program reads on the page's own thread`));
+    assert.deepEqual([await mutatott(), await lap.$eval('#bemenet', (e) => e.readOnly)], [elotte, false],
+      'the text before the paste was not kept');
   }));
 });
