@@ -156,7 +156,7 @@ describe('the answers\' terms', () => {
       }
     }));
 
-  test('a definition pointed at stays while an edit changes its values', () =>
+  test('a definition pointed at or focused stays while an edit or another input changes its values', () =>
     lapon({ hash: '#pelda' }, async (lap) => {
       const gomb = await lap.$$eval('#valaszok .fogalom', (l) => l.find((e) => e.textContent.startsWith('near the '))
         .getAttribute('aria-describedby'));
@@ -172,6 +172,13 @@ describe('the answers\' terms', () => {
       assert.match(await lap.$eval(`#${gomb}`, (e) => e.textContent), /^At a distance below T = 11,/);
       await lap.hover('h1');
       assert.deepEqual(await megjelenok(lap), []);
+      // Focused, it stays while another input comes, here an example named in the address.
+      await lap.focus(`[aria-describedby="${gomb}"]`);
+      await szamitasra(lap, () => lap.evaluate(() => {
+        location.hash = '#pelda2';
+      }));
+      assert.deepEqual(await megjelenok(lap), latszik(gomb));
+      assert.match(await lap.$eval(`#${gomb}`, (e) => e.textContent), /^At a distance below T = 5,/);
     }));
 
   test('on a phone, a tap shows a definition, and a tap elsewhere or Escape hides it', (t) =>
