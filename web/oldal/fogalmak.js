@@ -99,7 +99,7 @@ export function valaszokRajza(valaszok) {
   egyeztetes(elemek.meghatarozasok, dobozok);
   const doboz = mutatott?.gomb.isConnected ? document.getElementById(mutatott.gomb.getAttribute('aria-describedby')) :
     null;
-  for (const d of elemek.meghatarozasok.children) {
+  for (const d of /** @type {HTMLCollectionOf<HTMLElement>} */ (elemek.meghatarozasok.children)) {
     d.hidden = d !== doboz;
   }
   if (doboz === null) {
