@@ -62,9 +62,10 @@ function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {
   });
 }
 
-const csere = (bemenet, helyMutatasa = true) => helyere(bemenet, () => valtas(bemenet), { helyMutatasa });
+// The page puts bemenet in place of the input, which Undo brings back, and shows it.
+export const csere = (bemenet, helyMutatasa = true) => helyere(bemenet, () => valtas(bemenet), { helyMutatasa });
 
-const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret: adatok.adat.size, ...adatok });
+export const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret: adatok.adat.size, ...adatok });
 
 // A paste, a drop, an undo or a redo brings a whole text; every other edit is typing, a key or a word at a time.
 const egeszSzoveg = new Set(['insertFromPaste', 'insertFromDrop', 'historyUndo', 'historyRedo']);

@@ -4,6 +4,8 @@
 import { elemek, friss } from './allapot.js';
 import { beillesztes, bevitel, billentyu, ejtes, fajlValasztasa, gepelesReszletre, kezdes, lapVisszavonasa,
   peldaValasztasa, reszletSzerkesztese, tortenetValtozasa, utf16Atalakitasa } from './bevitel.js';
+import { adatMentese, boxraKattintas, boxraMutatas, cimbeliHivatkozas, gepelesPeldara, hivatkozasMasolasa,
+  hivatkozasMegnyitasa, ujAdatkeszlet } from './adatkeszlet.js';
 import { fogalomEsemenyek } from './fogalmak.js';
 import { peldaAzonositok, peldaSablonja } from './forras.js';
 import { kiemeles, szelessegValtozasa, tablazatValtasa } from './kepek.js';
@@ -20,7 +22,13 @@ for (const azonosito of peldaAzonositok()) {
 elemek.bemenet.addEventListener('input', bevitel);
 elemek.bemenet.addEventListener('paste', beillesztes);
 elemek.bemenet.addEventListener('keydown', gepelesReszletre);
+elemek.bemenet.addEventListener('keydown', gepelesPeldara);
+elemek.bemenet.addEventListener('pointerdown', boxraMutatas);
+elemek.bemenet.addEventListener('click', boxraKattintas);
 elemek.szerkesztes.addEventListener('click', reszletSzerkesztese);
+elemek.ujAdatGomb.addEventListener('click', ujAdatkeszlet);
+elemek.adatMentesGomb.addEventListener('click', adatMentese);
+elemek.hivatkozasGomb.addEventListener('click', hivatkozasMasolasa);
 document.addEventListener('keydown', billentyu);
 elemek.visszavonasGomb.addEventListener('click', () => lapVisszavonasa());
 elemek.fajl.addEventListener('change', fajlValasztasa);
@@ -46,13 +54,26 @@ elemek.mentesGomb.addEventListener('click', mentes);
 document.addEventListener('dragover', (e) => e.dataTransfer.types.includes('Files') && e.preventDefault());
 document.addEventListener('drop', ejtes);
 window.addEventListener('popstate', tortenetValtozasa);
+// A link's data set put in the address of the page already open is opened as a link is.
+window.addEventListener('hashchange', () => {
+  const hivatkozas = cimbeliHivatkozas();
+  if (hivatkozas !== null) {
+    hivatkozasMegnyitasa(hivatkozas);
+  }
+});
 
 // The page starts with its first input, and an example's report, which the build wrote into the page, is painted
 // before the program starts: starting its worker and compiling its WebAssembly take the page's thread for a while,
 // and the example's computation waits for it. The program is feladat.js's, which the page loads after this script,
 // and which has run by DOMContentLoaded. An input of the user's own waits for the program, which starts as soon as
 // it can, on the page's thread for a short text.
+// A link's data set is put in place of that input once it is shown, so that Undo goes back to it; the address no
+// longer holds it from then on, as it names an example alone.
+const hivatkozas = cimbeliHivatkozas();
 const elso = kezdes(elemek.peldaValaszto.options[1].value);
+if (hivatkozas !== null) {
+  elso.then(() => hivatkozasMegnyitasa(hivatkozas));
+}
 const programmal = (helyben) => {
   szelessegOlvasasa();
   programInditasa({ eredmeny: eredmenyErkezett, halad: haladasJelzese, friss, hely: programHelyeJelzese }, helyben);

@@ -131,14 +131,18 @@ export async function masolas() {
   }
 }
 
-// The file holds the report's bytes as the program wrote them.
-export function mentes() {
+// Hands the browser a file named nev of adat, bytes or a Blob, to save as it saves a download. The address of the
+// last one is let go when the next is made.
+export function letoltes(adat, nev) {
   if (mentesUrl !== null) {
     URL.revokeObjectURL(mentesUrl);
   }
-  mentesUrl = URL.createObjectURL(new Blob([kimenet], { type: 'text/plain' }));
+  mentesUrl = URL.createObjectURL(new Blob([adat], { type: 'text/plain' }));
   const link = document.createElement('a');
   link.href = mentesUrl;
-  link.download = 'report.txt';
+  link.download = nev;
   link.click();
 }
+
+// The file holds the report's bytes as the program wrote them.
+export const mentes = () => letoltes(kimenet, 'report.txt');

@@ -163,8 +163,9 @@ export const reszletSzavakkal = (mutatott, egesz, sorVegen = true) =>
 
 // An input of the page's in words, as the thing its Undo goes back to: typed text, an example, or a Blob, which
 // holds a file (eredet 'fajl'), a paste too long to edit ('beillesztes'), a file converted from UTF-16
-// ('atalakitas'), or typed text grown too long ('szoveg'); or the page's own message ('uzenet'). A file that a
-// reload brought back from the page's store (masolat) is the copy kept of it, not the file on the disk now.
+// ('atalakitas'), a link's bytes that the text area cannot hold as they are ('hivatkozas'), or typed text grown too
+// long ('szoveg'); or the page's own message ('uzenet'). A file that a reload brought back from the page's store
+// (masolat) is the copy kept of it, not the file on the disk now.
 export function bemenetSzavakkal(bemenet) {
   switch (bemenet.fajta === 'blob' ? bemenet.eredet : bemenet.fajta) {
     case 'pelda':
@@ -175,6 +176,8 @@ export function bemenetSzavakkal(bemenet) {
       return `the ${meretSzavakkal(bemenet.meret)} paste`;
     case 'atalakitas':
       return `${nevKent(bemenet.nev)}, converted to UTF-8`;
+    case 'hivatkozas':
+      return hivatkozasMegnevezese;
     case 'uzenet':
       return 'the page\'s message';
     default:
@@ -296,3 +299,50 @@ export function oldalUzenete(eredmeny, nev) {
 
 // An example as the menu names it: what it is, in a visitor's words, and the file's name that its messages show.
 export const peldaCimkeje = (leiras, nev) => `${leiras.charAt(0).toUpperCase()}${leiras.slice(1)} (${nev})`;
+
+// --- The data set's own: a new one, a file and a link of it -------------------------------------------------------
+
+// What a saved data set is named when it has no name of its own, as typed text has none.
+export const adatFajlNeve = 'data-set.txt';
+
+// The input of a link opened: its source line, as typed text or as bytes that the text area cannot hold as they are,
+// and what the page calls it.
+export const hivatkozasForrasa = 'The data set of the link you opened.';
+export const hivatkozasBajtjaiForrasa = 'The data set of the link you opened, its bytes as they are; editing it ' +
+  'makes it your text.';
+export const hivatkozasMegnevezese = 'the link\'s data set';
+
+// The note of a box with no data set to save or link to.
+export const nincsAdatSzavakkal = 'The box holds no data set yet, so there is nothing to save or link to.';
+
+// The note of a data set that a link cannot hold: more than korlat.bajt bytes, or more than korlat.karakter
+// characters after the # once compressed.
+export const hosszuHivatkozasSzavakkal = (korlat) => 'This data set is too long for a link, which holds up to ' +
+  `${meretSzavakkal(korlat.bajt)} of data set in up to ${korlat.karakter.toLocaleString('en')} characters after ` +
+  'its #: save it as a file instead.';
+
+// The note of a link copied, of hossz characters.
+export const hivatkozasMasolvaSzavakkal = (hossz) => `Link copied, ${hossz.toLocaleString('en')} characters: it ` +
+  'holds the data set itself, after its #, which the browser sends to no server.';
+
+// The note of a link the browser did not let the page copy, for the reason ok; the link is shown beside it.
+export const hivatkozasNemMasolvaSzavakkal = (ok) => `The browser did not let the page copy the link (${ok}): it is ` +
+  'selected in the field beside, to copy yourself.';
+
+// What the page says of a link it did not open, by what is wrong with it (hivatkozas.js's hiba), korlat being what
+// a link holds.
+export function hivatkozasHibaSzavakkal(hiba, korlat) {
+  const utana = ' The page opened nothing of it: ask for the whole link again, or for the data set as a file.';
+  switch (hiba) {
+    case 'hosszu':
+      return `This link holds more than a link may: up to ${korlat.karakter.toLocaleString('en')} characters after ` +
+        `its #, which hold up to ${meretSzavakkal(korlat.bajt)} of data set.${utana}`;
+    case 'tomorites':
+      return `This link's data set is damaged: its compressed bytes do not decompress.${utana}`;
+    case 'kicsomagolo':
+      return 'This link\'s data set is compressed, and this browser cannot decompress it (it has no ' +
+        'DecompressionStream): open the link in a newer browser, or ask for the data set as a file.';
+    default:
+      return `This link is damaged: what follows its # is not a data set as this page writes one.${utana}`;
+  }
+}
