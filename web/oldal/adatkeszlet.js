@@ -6,16 +6,12 @@ import { blobBemenet, csere } from './bevitel.js';
 import { reszletMutatva } from './forras.js';
 import { hivatkozasE, hivatkozasKeszitese, hivatkozasKorlat, hivatkozasOlvasasa } from './hivatkozas.js';
 import { tulHosszu } from './illesztes.js';
-import { letoltes } from './megjelenites.js';
+import { letoltes, tajekoztatas as jelzes } from './megjelenites.js';
 import { adatFajlNeve, hivatkozasBajtjaiForrasa, hivatkozasForrasa, hivatkozasHibaSzavakkal, hivatkozasMasolvaSzavakkal,
   hivatkozasMegnevezese, hivatkozasNemMasolvaSzavakkal, hosszuHivatkozasSzavakkal, nincsAdatSzavakkal }
   from './szavak.js';
 
 const gepeltBemenet = (szoveg, leiras = 'Your text.') => ujBemenet({ fajta: 'szoveg', szoveg, leiras, megjegyzes: '' });
-
-function jelzes(szoveg) {
-  elemek.adatJelzes.textContent = szoveg;
-}
 
 // An empty box to type a data set in, in place of what was there; a box that is empty already stays as it is.
 export function ujAdatkeszlet() {
@@ -23,7 +19,6 @@ export function ujAdatkeszlet() {
   if (!(most?.fajta === 'szoveg' && most.szoveg === '' && !reszletMutatva())) {
     csere(gepeltBemenet(''), false);
   }
-  jelzes('');
   elemek.bemenet.focus();
 }
 

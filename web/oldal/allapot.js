@@ -10,7 +10,6 @@ export const elemek = {
   adatMentesGomb: $('adat-mentes'),
   hivatkozasGomb: $('hivatkozas'),
   hivatkozasCim: $('hivatkozas-cim'),
-  adatJelzes: $('adat-jelzes'),
   forras: $('forras'),
   visszavonasGomb: $('visszavonas'),
   helyben: $('helyben'),

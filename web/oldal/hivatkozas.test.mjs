@@ -59,7 +59,10 @@ test('a link that is not one the page wrote is refused, with what is wrong with 
     ['compressed data cut short', `#adat=z.${ertelmes.slice(0, -8)}`, 'tomorites'],
     ['compressed data with its check changed', `#adat=z.${deflate(pelda('pelda')).slice(0, -2)}AA`, 'tomorites'],
     ['longer than a link holds', `#adat=t.${'A'.repeat(hivatkozasKorlat.karakter)}`, 'hosszu'],
-    ['compressed, growing past what a link holds', `#adat=z.${deflate(new Uint8Array(1 << 24))}`, 'hosszu'],
+    ['compressed, growing a byte past what a link holds',
+      `#adat=z.${deflate(new Uint8Array(hivatkozasKorlat.bajt + 1))}`, 'hosszu'],
+    ['compressed, growing to 100 times what a link holds, in fewer characters than a link holds',
+      `#adat=z.${deflate(new Uint8Array(hivatkozasKorlat.bajt * 100))}`, 'hosszu'],
   ]) {
     assert.deepEqual(await hivatkozasOlvasasa(toredek), { hiba }, nev);
   }

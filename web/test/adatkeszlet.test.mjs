@@ -59,18 +59,18 @@ async function peldaE(lap, mi) {
 
 const visszavonas = (lap) => szamitasra(lap, () => lap.click('#visszavonas'));
 
-test('a fresh visit: a click in the box, or New data set, and a data set typed key by key give its report alone, '
+test('a fresh visit: a click in the box, or New, and a data set typed key by key give its report alone, '
   + 'and Undo brings the example back', async (t) => {
   for (const [mod, kezdes] of [
     ['a click in the box', (lap) => lap.click('#bemenet')],
-    ['New data set', async (lap) => {
+    ['New', async (lap) => {
       await szamitasra(lap, () => lap.click('#uj-adat'));
-      assert.equal(await lap.$eval('#bemenet', (e) => e.value), '', 'New data set: the box');
-      assert.equal(await lap.evaluate(() => document.activeElement.id), 'bemenet', 'New data set: the focus');
+      assert.equal(await lap.$eval('#bemenet', (e) => e.value), '', 'New: the box');
+      assert.equal(await lap.evaluate(() => document.activeElement.id), 'bemenet', 'New: the focus');
       assert.match(await lap.$eval('#uzenet-szavakkal', (e) => e.textContent), /^The box is empty/);
       // Nothing to save or link to yet.
       await lap.click('#adat-mentes');
-      assert.equal(await lap.$eval('#adat-jelzes', (e) => e.textContent), nincsAdatSzavakkal);
+      assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), nincsAdatSzavakkal);
       await lap.click('#bemenet');
     }],
   ]) {
@@ -123,10 +123,10 @@ test('saves the data set as a file of the bytes the program was given: an exampl
 // The link that Copy a link copied: from the clipboard, or, where the browser let the page copy nothing, from the
 // field the page shows it in, said in the output.
 async function hivatkozas(lap, t) {
-  await lap.evaluate(() => { document.getElementById('adat-jelzes').textContent = ''; });
+  await lap.evaluate(() => { document.getElementById('tajekoztatas').textContent = ''; });
   await lap.click('#hivatkozas');
-  await lap.waitForFunction(() => document.getElementById('adat-jelzes').textContent !== '');
-  const jelzes = await lap.$eval('#adat-jelzes', (e) => e.textContent);
+  await lap.waitForFunction(() => document.getElementById('tajekoztatas').textContent !== '');
+  const jelzes = await lap.$eval('#tajekoztatas', (e) => e.textContent);
   if (!jelzes.startsWith('Link copied')) {
     t.diagnostic(`${motor}: the page was not let copy the link (${jelzes}), so it is read from its field`);
     return lap.$eval('#hivatkozas-cim', (e) => e.value);
