@@ -90,8 +90,10 @@ async function hivatkozasCime(adat) {
 // copy only then.
 function vagolapra(szoveg) {
   if (typeof ClipboardItem === 'function') {
-    return navigator.clipboard.write([new ClipboardItem({
-      'text/plain': szoveg.then((s) => new Blob([s], { type: 'text/plain' })) })]);
+    const blob = szoveg.then((s) => new Blob([s], { type: 'text/plain' }));
+    // A text that is not made fails the copy, which its caller is told of; the browser need not say so again.
+    blob.catch(() => {});
+    return navigator.clipboard.write([new ClipboardItem({ 'text/plain': blob })]);
   }
   return szoveg.then((s) => navigator.clipboard.writeText(s));
 }

@@ -5,11 +5,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  allapotra, bajtonkent, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, kozosBongeszo, megnyitas, mentes,
-  pelda, peldaMappa, programBemenete, szamitasra, vagolapSzovege, vartJelentes,
+  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, kepernyo, kozosBongeszo, megnyitas,
+  mentes, nemFut, pelda, peldaMappa, programBemenete, szamitasra, vagolapSzovege, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
-import { hivatkozasForrasa, hivatkozasHibaSzavakkal, nincsAdatSzavakkal } from '../oldal/szavak.js';
+import { hivatkozasForrasa, hivatkozasHibaSzavakkal, hosszuHivatkozasSzavakkal, nincsAdatSzavakkal }
+  from '../oldal/szavak.js';
 import { hivatkozasKorlat } from '../oldal/hivatkozas.js';
 
 const kozos = kozosBongeszo();
@@ -61,8 +62,12 @@ const visszavonas = (lap) => szamitasra(lap, () => lap.click('#visszavonas'));
 
 test('a fresh visit: a click in the box, or New, and a data set typed key by key give its report alone, '
   + 'and Undo brings the example back', async (t) => {
-  for (const [mod, kezdes] of [
+  for (const [mod, kezdes, kihagyas = false] of [
     ['a click in the box', (lap) => lap.click('#bemenet')],
+    ['a tap in the box on a phone', async (lap) => {
+      await kepernyo(lap, 390, 844);
+      await lap.tap('#bemenet');
+    }, nemFut('telefon') ?? false],
     ['New', async (lap) => {
       await szamitasra(lap, () => lap.click('#uj-adat'));
       assert.equal(await lap.$eval('#bemenet', (e) => e.value), '', 'New: the box');
@@ -74,7 +79,7 @@ test('a fresh visit: a click in the box, or New, and a data set typed key by key
       await lap.click('#bemenet');
     }],
   ]) {
-    await t.test(mod, () => lapon({}, async (lap) => {
+    await t.test(mod, { skip: kihagyas }, () => lapon({}, async (lap) => {
       await peldaE(lap, `${mod}: the first visit`);
       await kezdes(lap);
       await gepeles(lap, harom);
@@ -179,6 +184,15 @@ test('a link holds the data set, and opens in a fresh browser to it and its repo
     await friss.leallitas();
   }
 });
+
+test('a data set longer than a link holds is refused, in words', () =>
+  lapon({}, async (lap) => {
+    await beillesztes(lap, { eleje: pelda('pelda'), sor: `${' '.repeat(79)}\n`, darab: 1000 });
+    await lap.click('#hivatkozas');
+    await lap.waitForFunction(() => document.getElementById('tajekoztatas').textContent !== '');
+    assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent), hosszuHivatkozasSzavakkal(hivatkozasKorlat));
+    assert.equal(await lap.$eval('#hivatkozas-cim', (e) => e.hidden), true, 'no link is shown');
+  }));
 
 test('a link that is not the page\'s is refused in words, nothing of it shown, and the page still answers', async (t) => {
   const hosszu = `#adat=t.${'A'.repeat(hivatkozasKorlat.karakter)}`;
