@@ -1,3 +1,4 @@
+// @ts-check
 // A data set in a link: its bytes after the address's #, compressed where that makes the link shorter, in base64url,
 // which a URL holds as it is. Nothing after the # is sent to a server. Reading one is reading outside input: its
 // length, its characters, its compression and the size it grows to are each checked before its bytes are believed.
@@ -62,6 +63,8 @@ async function atfolyas(bajtok, folyam, legfeljebb = Infinity) {
 // The part from the # of a link holding the bytes bajtok: { toredek }, compressed with Tomorito (the browser's
 // CompressionStream, where it has one) when that is shorter, or { hiba: 'hosszu' } when the bytes are more than a
 // link holds.
+/** @param {Uint8Array} bajtok @param {?typeof CompressionStream} [Tomorito]
+    @returns {Promise<{ toredek: string, hiba?: undefined } | { hiba: 'hosszu', toredek?: undefined }>} */
 export async function hivatkozasKeszitese(bajtok, Tomorito = globalThis.CompressionStream ?? null) {
   if (bajtok.length > hivatkozasKorlat.bajt) {
     return { hiba: 'hosszu' };
@@ -77,6 +80,9 @@ export async function hivatkozasKeszitese(bajtok, Tomorito = globalThis.Compress
 // The bytes of the link whose part from the # is toredek: { bajtok }, or { hiba } where it is refused, as longer
 // than a link holds or growing past that ('hosszu'), not in the form the page writes ('serult'), not decompressing
 // ('tomorites'), or compressed where the browser has no Kicsomagolo, DecompressionStream ('kicsomagolo').
+/** @param {string} toredek @param {?typeof DecompressionStream} [Kicsomagolo]
+    @returns {Promise<{ bajtok: Uint8Array, hiba?: undefined }
+      | { hiba: 'hosszu' | 'serult' | 'tomorites' | 'kicsomagolo', bajtok?: undefined }>} */
 export async function hivatkozasOlvasasa(toredek, Kicsomagolo = globalThis.DecompressionStream ?? null) {
   if (toredek.length > hivatkozasKorlat.karakter) {
     return { hiba: 'hosszu' };
