@@ -10,6 +10,7 @@ import { letoltes, tajekoztatas as jelzes } from './megjelenites.js';
 import { adatFajlNeve, hivatkozasBajtjaiForrasa, hivatkozasForrasa, hivatkozasHibaSzavakkal, hivatkozasMasolvaSzavakkal,
   hivatkozasMegnevezese, hivatkozasNemMasolvaSzavakkal, hosszuHivatkozasSzavakkal, nincsAdatSzavakkal }
   from './szavak.js';
+import { uresBemenet } from './szoveg.js';
 
 const gepeltBemenet = (szoveg, leiras = 'Your text.') => ujBemenet({ fajta: 'szoveg', szoveg, leiras, megjegyzes: '' });
 
@@ -57,7 +58,7 @@ export function gepelesPeldara(e) {
 // The bytes the program was given of the input now in the box, bytes or a Blob, or null when it was given none.
 function programBemenete() {
   const { adat } = aktualisSzamitas();
-  return adat === null || adat === undefined || (adat.size ?? adat.length) === 0 ? null : adat;
+  return adat === null || adat === undefined || uresBemenet(adat) ? null : adat;
 }
 
 // The name a saved data set takes: an example's or a file's own, or else adatFajlNeve.
