@@ -144,14 +144,17 @@ function szovegkent(bajtok) {
 }
 
 // Opens the link whose part from the # is toredek: its data set in place of the input, which Undo brings back, or,
-// where it is refused, the page's words of why, which are no input of the person's either.
-export async function hivatkozasMegnyitasa(toredek) {
+// where it is refused, the page's words of why, which are no input of the person's either. It takes an entry of the
+// history of its own, or, with cim 'csere', the entry shown, as one that the address was edited to, so that Back
+// from it goes to the input before and does not open the link again.
+export async function hivatkozasMegnyitasa(toredek, cim = 'uj') {
   const olvasott = await hivatkozasOlvasasa(toredek);
   if (olvasott.hiba !== undefined) {
-    csere(ujBemenet({ fajta: 'uzenet', szoveg: hivatkozasHibaSzavakkal(olvasott.hiba, hivatkozasKorlat) }));
+    csere(ujBemenet({ fajta: 'uzenet', szoveg: hivatkozasHibaSzavakkal(olvasott.hiba, hivatkozasKorlat) }), true, cim);
     return;
   }
   const szoveg = szovegkent(olvasott.bajtok);
   csere(szoveg !== null ? gepeltBemenet(szoveg, hivatkozasForrasa) : blobBemenet({ eredet: 'hivatkozas',
-    adat: new Blob([olvasott.bajtok]), nev: '-', megnevezes: hivatkozasMegnevezese, leiras: hivatkozasBajtjaiForrasa }));
+    adat: new Blob([olvasott.bajtok]), nev: '-', megnevezes: hivatkozasMegnevezese, leiras: hivatkozasBajtjaiForrasa }),
+  true, cim);
 }

@@ -62,8 +62,10 @@ function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {
   });
 }
 
-// The page puts bemenet in place of the input, which Undo brings back, and shows it.
-export const csere = (bemenet, helyMutatasa = true) => helyere(bemenet, () => valtas(bemenet), { helyMutatasa });
+// The page puts bemenet in place of the input, which Undo brings back, and shows it, in an entry of the history of
+// its own, or, with cim 'csere', in the one shown (bemenet.js's valtas).
+export const csere = (bemenet, helyMutatasa = true, cim = 'uj') =>
+  helyere(bemenet, () => valtas(bemenet, cim), { helyMutatasa });
 
 export const blobBemenet = (adatok) => ujBemenet({ fajta: 'blob', megjegyzes: '', meret: adatok.adat.size, ...adatok });
 

@@ -54,11 +54,12 @@ elemek.mentesGomb.addEventListener('click', mentes);
 document.addEventListener('dragover', (e) => e.dataTransfer.types.includes('Files') && e.preventDefault());
 document.addEventListener('drop', ejtes);
 window.addEventListener('popstate', tortenetValtozasa);
-// A link's data set put in the address of the page already open is opened as a link is.
+// A link's data set put in the address of the page already open is opened as a link is, in the entry of the history
+// that the edit made.
 window.addEventListener('hashchange', () => {
   const hivatkozas = cimbeliHivatkozas();
   if (hivatkozas !== null) {
-    hivatkozasMegnyitasa(hivatkozas);
+    hivatkozasMegnyitasa(hivatkozas, 'csere');
   }
 });
 

@@ -51,10 +51,10 @@ const bemenet = async (lap) => ({
   gomb: await lap.$eval('#visszavonas', (e) => (e.hidden ? null : e.textContent)),
 });
 
-// The page as it opens on a fresh visit, with the worked example, and its report.
-async function peldaE(lap, mi) {
+// The page as it opens on a fresh visit, with the worked example, and its report; the Undo button's words gomb.
+async function peldaE(lap, mi, gomb = null) {
   assert.deepEqual(await bemenet(lap), { szoveg: pelda('pelda'), program: pelda('pelda'),
-    forras: 'The example pelda.txt.', gomb: null }, mi);
+    forras: 'The example pelda.txt.', gomb }, mi);
   bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda'), `${mi}: the report`);
 }
 
@@ -216,6 +216,12 @@ test('a link that is not the page\'s is refused in words, nothing of it shown, a
       await szamitasra(lap, () => lap.evaluate((h) => { location.hash = h; }, toredek));
       assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent),
         hivatkozasHibaSzavakkal(hiba, hivatkozasKorlat), `${nev}, in the address`);
+      // Back goes to the example before it, and opens the link no more; Undo then goes to what Back left.
+      await szamitasra(lap, () => lap.evaluate(() => history.back()));
+      await peldaE(lap, `${nev}: Back`, 'Back to the page\'s message');
+      await szamitasra(lap, () => lap.evaluate(() => history.forward()));
+      assert.deepEqual(await bemenet(lap), { szoveg: '', program: null, forras: '', gomb: 'Back to the example pelda.txt' },
+        `${nev}: Forward`);
       await lap.click('#bemenet');
       await gepeles(lap, harom);
       assert.deepEqual(await eredmeny(lap), { jelentes: vartJelentes('pelda2').toString(), uzenet: '', allapot: '0' },
