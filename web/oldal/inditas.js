@@ -63,14 +63,15 @@ window.addEventListener('hashchange', () => {
   }
 });
 
+// A link's data set in the address is read before the page's first input replaces the address, and is put in place
+// of that input once it is shown, so that Undo goes back to it; the address holds it no more from then on, as it
+// names an example alone.
+const hivatkozas = cimbeliHivatkozas();
 // The page starts with its first input, and an example's report, which the build wrote into the page, is painted
 // before the program starts: starting its worker and compiling its WebAssembly take the page's thread for a while,
 // and the example's computation waits for it. The program is feladat.js's, which the page loads after this script,
 // and which has run by DOMContentLoaded. An input of the user's own waits for the program, which starts as soon as
 // it can, on the page's thread for a short text.
-// A link's data set is put in place of that input once it is shown, so that Undo goes back to it; the address no
-// longer holds it from then on, as it names an example alone.
-const hivatkozas = cimbeliHivatkozas();
 const elso = kezdes(elemek.peldaValaszto.options[1].value);
 if (hivatkozas !== null) {
   elso.then(() => hivatkozasMegnyitasa(hivatkozas));
