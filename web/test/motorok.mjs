@@ -206,9 +206,10 @@ export class WebDriverLap {
     };
   }
 
-  // A click of the pointer at x, y of the viewport, as puppeteer's mouse clicks.
+  // A click of the pointer at x, y of the viewport, and the pointer moved there, as puppeteer's mouse does them.
   get mouse() {
-    return { click: (x, y) => this.vezeto.actions().move({ x: Math.round(x), y: Math.round(y) }).click().perform() };
+    const ide = (x, y) => this.vezeto.actions().move({ x: Math.round(x), y: Math.round(y) });
+    return { click: (x, y) => ide(x, y).click().perform(), move: (x, y) => ide(x, y).perform() };
   }
 
   evaluate(fv, ...ertekek) {
