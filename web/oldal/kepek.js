@@ -96,23 +96,37 @@ export function eredmenyRajzolasa(futas, regiJelzes) {
 }
 
 // Printed, the pictures are drawn for a page's width, at most nyomtatottSzel CSS px, rather than scaled down from a
-// wider screen's with their text; after printing, for the screen's again.
+// wider screen's with their text; a width seen while printing is the screen's, drawn for after printing.
 const nyomtatottSzel = 680;
-let kepernyoSzel = 0;
-export function nyomtatasElott() {
-  kepernyoSzel = szelesseg;
-  szelessegValtozasa(Math.min(szelesseg, nyomtatottSzel));
-}
-export const nyomtatasUtan = () => szelessegValtozasa(kepernyoSzel);
+let kepernyoSzel = null;
 
 // The pictures are drawn for the width they get, again when it changes.
-export function szelessegValtozasa(uj) {
+function rajzSzelessege(uj) {
   if (uj !== szelesseg && uj > 0) {
     szelesseg = uj;
     if (rajzolt !== null) {
       kepekRajzolasa();
     }
   }
+}
+
+export function szelessegValtozasa(uj) {
+  if (kepernyoSzel === null) {
+    rajzSzelessege(uj);
+  } else if (uj > 0) {
+    kepernyoSzel = uj;
+  }
+}
+
+export function nyomtatasElott() {
+  kepernyoSzel ??= szelesseg;
+  rajzSzelessege(Math.min(kepernyoSzel, nyomtatottSzel));
+}
+
+export function nyomtatasUtan() {
+  const szel = kepernyoSzel;
+  kepernyoSzel = null;
+  rajzSzelessege(szel ?? szelesseg);
 }
 
 // The table is opened or closed, and made when it opens.

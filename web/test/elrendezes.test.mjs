@@ -257,12 +257,16 @@ test('the answers\' terms are dotted under', () =>
 // Printed, as the print media type shows the page, at a page's width: the data set's name, the report whole and
 // within a page's height, the answers in words and the pictures, drawn for the page's width so that their text is
 // printed at its own size; no control, and no messages' box while there is no message. The pictures are drawn for
-// the screen again after printing.
-test('printed: the data set\'s name, the report whole, the answers and the pictures, and no control', (t) =>
-  lapon('light', async (lap) => {
+// the screen again after printing. Both schemes print the light one's colours, on white paper.
+for (const sema of ['light', 'dark']) {
+  test(`printed from the ${sema} scheme: the data set's name, the report whole, the answers and the pictures, and no ` +
+    'control', (t) => lapon(sema, async (lap) => {
     await kepernyo(lap, 1440, 900);
     await peldaValasztasa(lap, 'pelda');
-    const szelesseg = () => lap.$eval('#terkep', (e) => Number(e.getAttribute('width')));
+    const szelesseg = async () => {
+      await ketKepkocka(lap);
+      return lap.$eval('#terkep', (e) => Number(e.getAttribute('width')));
+    };
     const kepernyon = await szelesseg();
     try {
       await lap.emulateMediaType('print');
@@ -288,6 +292,7 @@ test('printed: the data set\'s name, the report whole, the answers and the pictu
             return [lathato(e), Math.round(e.getBoundingClientRect().width), Number(e.getAttribute('width'))];
           }),
           uzenetek: lathato(document.getElementById('uzenetek')),
+          szinek: ['color', 'backgroundColor'].map((n) => getComputedStyle(document.documentElement)[n]),
         };
       });
       assert.deepEqual(m.vezerlok, [], 'controls printed');
@@ -301,9 +306,11 @@ test('printed: the data set\'s name, the report whole, the answers and the pictu
           `shown ${szel} px wide (${lathato ? 'shown' : 'hidden'})`);
       }
       assert.equal(m.uzenetek, false, 'the empty messages printed');
+      assert.deepEqual(m.szinek, ['rgb(27, 31, 36)', 'rgb(255, 255, 255)'], 'the text\'s and the page\'s colours');
     } finally {
       await lap.emulateMediaType(null);
       await lap.evaluate(() => window.dispatchEvent(new Event('afterprint')));
     }
     assert.equal(await szelesseg(), kepernyon, 'the map is not drawn for the screen again');
   }));
+}

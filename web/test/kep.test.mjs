@@ -368,6 +368,8 @@ describe('every sighting reached by pointing', () => {
           }
         }
       } finally {
+        // Off the map, so that no later test finds a sighting highlighted.
+        await lap.mouse.move(1, 1);
         await kepernyo(lap, 1280, 1000);
       }
     });

@@ -268,7 +268,13 @@ export class WebDriverLap {
       if (belso[0] === width && belso[1] === height) {
         return;
       }
-      await ablak.setRect({ width: kulso.width + width - belso[0], height: kulso.height + height - belso[1] });
+      const meret = { width: kulso.width + width - belso[0], height: kulso.height + height - belso[1] };
+      try {
+        await ablak.setRect(meret);
+      } catch (hiba) {
+        hiba.message += ` (the window ${JSON.stringify(kulso)}, its view ${belso}, asked ${JSON.stringify(meret)})`;
+        throw hiba;
+      }
     }
   }
 
