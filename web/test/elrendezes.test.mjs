@@ -183,7 +183,7 @@ test('on a phone the report\'s first three answers of an example are in the firs
         `y = ${m.alja.toFixed(1)}`);
       assert.ok(m.alja <= m.magas, `${nev}: the third answer ends at y = ${m.alja} of ${m.magas}`);
       assert.deepEqual(m.vagottNevek, [], 'the example menu cuts these names');
-      assert.ok(m.uzenetFelett < 12, `${m.uzenetFelett} px between the messages' heading and their box`);
+      assert.ok(m.uzenetFelett < 8, `${m.uzenetFelett} px between the messages' heading and their box`);
     }
   }));
 
@@ -268,8 +268,15 @@ for (const sema of ['light', 'dark']) {
       return lap.$eval('#terkep', (e) => Number(e.getAttribute('width')));
     };
     const kepernyon = await szelesseg();
+    let munkamenet = null;
     try {
       await lap.emulateMediaType('print');
+      // Chromium emulates the print media and the scheme in one setting, which puppeteer sets apart: both at once.
+      if (sema === 'dark' && motor === 'chromium') {
+        munkamenet = await lap.createCDPSession();
+        await munkamenet.send('Emulation.setEmulatedMedia',
+          { media: 'print', features: [{ name: 'prefers-color-scheme', value: 'dark' }] });
+      }
     } catch (hiba) {
       t.skip(`${motor}: the driver emulates no print media (${hiba.message.split('\n')[0]})`);
       return;
@@ -281,7 +288,8 @@ for (const sema of ['light', 'dark']) {
         const lathato = (e) => e.getClientRects().length > 0;
         const jelentes = document.getElementById('jelentes');
         return {
-          vezerlok: [...document.querySelectorAll('button:not(.fogalom), select, input, textarea, summary')]
+          vezerlok: [...document.querySelectorAll('button:not(.fogalom), select, input, textarea, summary, label, ' +
+            '.vezerlok')]
             .filter(lathato).map((e) => `${e.tagName} ${e.id}`),
           forras: lathato(document.getElementById('forras')) ? document.getElementById('forras').textContent : '',
           jelentes: [jelentes.textContent, jelentes.scrollHeight <= jelentes.clientHeight,
@@ -293,6 +301,7 @@ for (const sema of ['light', 'dark']) {
           }),
           uzenetek: lathato(document.getElementById('uzenetek')),
           szinek: ['color', 'backgroundColor'].map((n) => getComputedStyle(document.documentElement)[n]),
+          sotet: matchMedia('(prefers-color-scheme: dark)').matches,
         };
       });
       assert.deepEqual(m.vezerlok, [], 'controls printed');
@@ -306,8 +315,12 @@ for (const sema of ['light', 'dark']) {
           `shown ${szel} px wide (${lathato ? 'shown' : 'hidden'})`);
       }
       assert.equal(m.uzenetek, false, 'the empty messages printed');
+      assert.equal(m.sotet, sema === 'dark', 'the scheme printed from');
       assert.deepEqual(m.szinek, ['rgb(27, 31, 36)', 'rgb(255, 255, 255)'], 'the text\'s and the page\'s colours');
     } finally {
+      await munkamenet?.send('Emulation.setEmulatedMedia',
+        { media: '', features: [{ name: 'prefers-color-scheme', value: 'dark' }] });
+      await munkamenet?.detach();
       await lap.emulateMediaType(null);
       await lap.evaluate(() => window.dispatchEvent(new Event('afterprint')));
     }
