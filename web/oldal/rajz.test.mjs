@@ -59,11 +59,11 @@ test('the days: day 1\'s bar and period, and day 365\'s bar, inside the axes', (
   assert.ok(vege - (Number(utolso.tul.x) + Number(utolso.tul.width)) >= 2, 'day 365\'s bar reaches the axis\'s end');
 });
 
-// A record of sightings at helyek, [north, east] each, round the centre kozpont; legtavolabbi and its partner, when
+// A record of sightings at pontok, [north, east] each, round the centre kozpont; legtavolabbi and its partner, when
 // given, are the farthest pair.
-function helyekRekordja(kozpont, helyek, par = [0, 1]) {
-  return { ...rekord, N: helyek.length, ismeteltSorszam: 0, legtavolabbi: par[0], kozpont: { No: kozpont[0], Ea: kozpont[1] },
-    megfigyelesek: [null, ...helyek.map(([No, Ea]) => ({ ...megfigyeles(200, No, Ea, 1), legtavolabb: { tav: 0, melyik: par[1] } }))] };
+function helyekRekordja(kozpont, pontok, par = [0, 1]) {
+  return { ...rekord, N: pontok.length, ismeteltSorszam: 0, legtavolabbi: par[0], kozpont: { No: kozpont[0], Ea: kozpont[1] },
+    megfigyelesek: [null, ...pontok.map(([No, Ea]) => ({ ...megfigyeles(200, No, Ea, 1), legtavolabb: { tav: 0, melyik: par[1] } }))] };
 }
 
 // The axes' ticks as drawn: east's under the plot, centred on their grid lines, north's left of it.

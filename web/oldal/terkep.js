@@ -286,7 +286,7 @@ export function terkepRajza(futas, szel) {
   const talalatok = [];
   for (const { helyek, sorszamok } of csoportok) {
     if (helyek.length > 1) {
-      const [xek, yok] = [0, 1].map((k) => helyek.map((i) => hely(i)[k]));
+      const [xek, yok] = [0, 1].map((irany) => helyek.map((i) => hely(i)[irany]));
       const [cx, cy] = [(Math.min(...xek) + Math.max(...xek)) / 2, (Math.min(...yok) + Math.max(...yok)) / 2];
       const r = Math.max(...helyek.map((i) => Math.hypot(hely(i)[0] - cx, hely(i)[1] - cy) + kulsoSugar(i))) + 3;
       jelek.unshift({ nev: 'circle', kulcs: `csoport ${sorszamok[0]}`,
