@@ -4,8 +4,9 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { beillesztes, eredmeny, esetek, kepernyo, ketKepkocka, kimenet, kozosOldal, pelda, peldaValasztasa,
-  szamitasra } from './bongeszo.mjs';
+import { beillesztes, eredmeny, esetek, kepernyo, ketKepkocka, kimenet, kozosOldal, nemFut, pelda,
+  peldaValasztasa, szamitasra } from './bongeszo.mjs';
+import { motor } from './motorok.mjs';
 
 const oldal = kozosOldal();
 
@@ -339,7 +340,7 @@ describe('every sighting reached by pointing', () => {
     test(`the worked example at ${szel} by ${magas}`, async (t) => {
       const { lap } = oldal;
       if (!(await kepernyo(lap, szel, magas))) {
-        t.skip(`the window is ${await lap.evaluate(() => innerWidth)} px wide at the least`);
+        t.skip(`${motor}: the window is ${await lap.evaluate(() => innerWidth)} px wide at the least`);
         await kepernyo(lap, 1280, 1000);
         return;
       }
@@ -360,11 +361,27 @@ describe('every sighting reached by pointing', () => {
           if ([5, 7].includes(j.sorszam)) {
             assert.ok(szamok.split(' ').includes(String(12 - j.sorszam)), `5 and 7 apart: ${j.nevek[0]}`);
           }
-          await lap.mouse.move(j.x, j.y);
-          await ketKepkocka(lap);
-          const felirat = await lap.$eval('#jel', (e) => e.textContent);
-          for (const i of szamok.split(' ')) {
-            assert.match(felirat, new RegExp(`\\bSighting ${i}: day `), `pointed at ${j.sorszam}`);
+          // Pointed at, and on a phone's screen tapped, where the driver emulates one.
+          const erintve = szel < 600 && nemFut('telefon') === null;
+          const modok = [['pointed at', () => lap.mouse.move(j.x, j.y)]];
+          if (erintve) {
+            modok.push(['tapped', () => lap.touchscreen.tap(j.x, j.y)]);
+          }
+          for (const [hogyan, lepes] of modok) {
+            // From off the map, which the highlight leaves: the pointer moved there, and tapped where a tap was.
+            await lap.mouse.move(1, 1);
+            if (erintve) {
+              await lap.touchscreen.tap(1, 1);
+            }
+            assert.equal(await lap.$$eval('#terkep .kiemelt', (l) => l.length), 0, 'a mark is highlighted already');
+            await lepes();
+            await ketKepkocka(lap);
+            const felirat = await lap.$eval('#jel', (e) => e.textContent);
+            for (const i of szamok.split(' ')) {
+              assert.match(felirat, new RegExp(`\\bSighting ${i}: day `), `${hogyan} ${j.sorszam}`);
+            }
+            assert.deepEqual((await lap.$$eval('#terkep circle.kiemelt', (l) => l.map((e) => e.dataset.sorszam)))
+              .sort(), szamok.split(' ').sort(), `${hogyan} ${j.sorszam}: the marks highlighted`);
           }
         }
       } finally {
