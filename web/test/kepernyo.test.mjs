@@ -249,6 +249,9 @@ describe('labels clear of what they could hide', () => {
 test('typing through a refusal keeps the page\'s height', () =>
   lapon({ hash: '#pelda' }, async (lap) => {
     await kepernyo(lap, 390, 844);
+    // The example's pictures first, which the page draws in a task after its result: a key before them would find
+    // none to keep.
+    await lap.waitForFunction(() => document.querySelector('#terkep .adatok')?.childElementCount > 0);
     const magassag = () => lap.evaluate(() => document.documentElement.scrollHeight);
     await lap.focus('#bemenet');
     await lap.$eval('#bemenet', (e) => e.select());
@@ -431,6 +434,27 @@ describe('the keyboard and a screen reader', () => {
       assert.equal(await lap.$eval('#uzenet', (e) => e.getAttribute('aria-live')), 'polite');
     }));
 });
+
+// The map's marks as a screen reader finds them: one image a group of sightings, named by each of them, the
+// drawing itself hidden.
+test('a screen reader finds each sighting on the map, those drawn together named together',
+  { skip: nemFut('akadalymentesFa') ?? false }, () =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    await kepernyo(lap, 1440, 900);
+    await peldaValasztasa(lap, 'pelda');
+    const nevek = [];
+    const bejaras = (csomopont) => {
+      if (csomopont.role === 'img' || csomopont.role === 'image') {
+        nevek.push(csomopont.name);
+      }
+      (csomopont.children ?? []).forEach(bejaras);
+    };
+    bejaras(await lap.accessibility.snapshot({ root: await lap.$('#terkep'), interestingOnly: false }));
+    assert.deepEqual(nevek.map((n) => n.match(/^Sightings? \d+(?:(?:, | and )\d+)*/)?.[0]),
+      ['Sightings 1 and 2', 'Sighting 3', 'Sighting 4', 'Sightings 5 and 7', 'Sighting 6']);
+    assert.match(nevek[3], /^Sightings 5 and 7, made at one place: Sighting 5: day 10, north 47, east 19, bird 5; /);
+    await kepernyo(lap, 1280, 1000);
+  }));
 
 describe('UTF-16 converted in the page', () => {
   for (const nev of ['utf16-le', 'utf16-be']) {
