@@ -239,6 +239,17 @@ test('at 390 px every control is 24 px or more each way', (t) =>
     assert.deepEqual(kicsik, []);
   }));
 
+// On a wide screen too the messages' box lies right under its heading, the room kept for a message's words and
+// buttons under it.
+test('at 1440 px the messages\' box is right under its heading', () =>
+  lapon('light', async (lap) => {
+    await kepernyo(lap, 1440, 900);
+    await peldaValasztasa(lap, 'pelda');
+    const koz = await lap.evaluate(() => document.getElementById('uzenet').getBoundingClientRect().top -
+      document.getElementById('uzenet-cim').getBoundingClientRect().bottom);
+    assert.ok(koz < 8, `${koz} px between the messages' heading and their box`);
+  }));
+
 // Each term of the answers in words is dotted under, a cue that it explains something, in every engine: its bottom
 // border, in its text's colour.
 test('the answers\' terms are dotted under', () =>
