@@ -4,7 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/peldak.cmake)
 # What each example is, for a visitor who reads no Hungarian; an example not named here is told by its count alone.
 set(feladat_leiras_pelda "the worked example")
-set(feladat_leiras_pelda2 "the year's first and last days")
+set(feladat_leiras_pelda2 "days 1 and 365")
 set(FELADAT_EXAMPLES "")
 foreach(example IN LISTS PELDAK)
   get_filename_component(id "${example}" NAME_WE)

@@ -8,15 +8,14 @@ import { adatMentese, boxraKattintas, boxraMutatas, cimbeliHivatkozas, gepelesPe
   hivatkozasMegnyitasa, ujAdatkeszlet } from './adatkeszlet.js';
 import { fogalomEsemenyek } from './fogalmak.js';
 import { peldaAzonositok, peldaSablonja } from './forras.js';
-import { kiemeles, szelessegValtozasa, tablazatValtasa } from './kepek.js';
+import { kiemeles, nyomtatasElott, nyomtatasUtan, szelessegValtozasa, tablazatValtasa } from './kepek.js';
 import { helyKijelolese } from './kijeloles.js';
 import { eredmenyErkezett, haladasJelzese, masolas, mentes, programHelyeJelzese } from './megjelenites.js';
 import { programInditasa } from './program.js';
 import { peldaCimkeje } from './szavak.js';
 
 for (const azonosito of peldaAzonositok()) {
-  const { leiras, nev } = peldaSablonja(azonosito).dataset;
-  elemek.peldaValaszto.append(new Option(peldaCimkeje(leiras, nev), azonosito));
+  elemek.peldaValaszto.append(new Option(peldaCimkeje(peldaSablonja(azonosito).dataset.leiras), azonosito));
 }
 
 elemek.bemenet.addEventListener('input', bevitel);
@@ -49,6 +48,8 @@ for (const [tipus, kezelo] of Object.entries(fogalomEsemenyek)) {
 const szelessegOlvasasa = () => szelessegValtozasa(Math.floor(elemek.kepCim.getBoundingClientRect().width));
 new ResizeObserver(([bejegyzes]) => szelessegValtozasa(Math.floor(bejegyzes.contentRect.width)))
   .observe(elemek.kepCim);
+window.addEventListener('beforeprint', nyomtatasElott);
+window.addEventListener('afterprint', nyomtatasUtan);
 elemek.masolasGomb.addEventListener('click', masolas);
 elemek.mentesGomb.addEventListener('click', mentes);
 document.addEventListener('dragover', (e) => e.dataTransfer.types.includes('Files') && e.preventDefault());

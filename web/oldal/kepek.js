@@ -5,7 +5,7 @@ import { elemek } from './allapot.js';
 import { valaszokRajza } from './fogalmak.js';
 import { napokRajza } from './napok.js';
 import { egyeztetes, keret, rajzBeillesztese } from './svg.js';
-import { megfigyelesSzavakkal, valaszai, valaszokReszekben } from './szavak.js';
+import { csoportSzavakkal, valaszai, valaszokReszekben } from './szavak.js';
 import { helyTarsai, terkepRajza } from './terkep.js';
 /** @import { FutasT } from './rekord.js' */
 
@@ -17,8 +17,8 @@ let rajzolt = null; // the record of the last run that wrote a report, whose ans
 let tarsak = [null]; // of that record: the sightings made where each was made, by helyTarsai
 let szelesseg = 0; // of the pictures, in CSS pixels
 let tablazatNyitva = false;
-let kiemelt = null; // the answer { valasz } or the sighting { sorszam } pointed at or focused last
-let jelzett = null; // the sighting the caption below the map tells of, or null
+let kiemelt = null; // the answer { valasz } or the sightings { sorszamok } pointed at or focused last
+let jelzett = null; // the sightings the caption below the map tells of, or null
 
 // The table's rows, each told apart from the rows before by what changed in it alone. A sighting made where others
 // were names them beside its number.
@@ -51,12 +51,12 @@ function kepekRajzolasa() {
   kiemelesRajza();
 }
 
-// The caption tells of the sighting jelzett in the record drawn, while that has one: never of another input's.
+// The caption tells of the sightings jelzett in the record drawn, while it has them: never of another input's.
 function jelIrasa() {
-  if (jelzett !== null && jelzett > rajzolt.N) {
+  if (jelzett !== null && jelzett.some((i) => i > rajzolt.N)) {
     jelzett = null;
   }
-  const szoveg = jelzett === null ? '' : megfigyelesSzavakkal(rajzolt, jelzett, tarsak[jelzett]);
+  const szoveg = jelzett === null ? '' : csoportSzavakkal(rajzolt, jelzett, tarsak);
   if (elemek.jel.textContent !== szoveg) {
     elemek.jel.textContent = szoveg;
   }
@@ -95,14 +95,38 @@ export function eredmenyRajzolasa(futas, regiJelzes) {
   }
 }
 
+// Printed, the pictures are drawn for a page's width, at most nyomtatottSzel CSS px, rather than scaled down from a
+// wider screen's with their text; a width seen while printing is the screen's, drawn for after printing.
+const nyomtatottSzel = 680;
+let kepernyoSzel = null;
+
 // The pictures are drawn for the width they get, again when it changes.
-export function szelessegValtozasa(uj) {
+function rajzSzelessege(uj) {
   if (uj !== szelesseg && uj > 0) {
     szelesseg = uj;
     if (rajzolt !== null) {
       kepekRajzolasa();
     }
   }
+}
+
+export function szelessegValtozasa(uj) {
+  if (kepernyoSzel === null) {
+    rajzSzelessege(uj);
+  } else if (uj > 0) {
+    kepernyoSzel = uj;
+  }
+}
+
+export function nyomtatasElott() {
+  kepernyoSzel ??= szelesseg;
+  rajzSzelessege(Math.min(kepernyoSzel, nyomtatottSzel));
+}
+
+export function nyomtatasUtan() {
+  const szel = kepernyoSzel;
+  kepernyoSzel = null;
+  rajzSzelessege(szel ?? szelesseg);
 }
 
 // The table is opened or closed, and made when it opens.
@@ -116,32 +140,33 @@ export function tablazatValtasa() {
 }
 
 // Highlights together what belongs to one answer, its words, its report lines and its marks, or to one sighting,
-// its mark and its row, when any of them, e.target, is pointed at or focused. The sighting is told in words below
-// the map: one caption, not a title for every mark, keeps a recomputation short.
+// its mark and its row, when any of them, e.target, is pointed at or focused; or to the sightings that a tap target
+// of the map names, drawn too close together to be told apart there. The sightings are told in words below the map.
 export function kiemeles(e) {
-  const cel = e.target instanceof Element ? e.target.closest('[data-valasz], [data-sorszam]') : null;
+  const cel = e.target instanceof Element ? e.target.closest('[data-valasz], [data-sorszam], [data-sorszamok]') : null;
   if (cel === null) {
     kiemelt = null;
+  } else if (cel.dataset.valasz !== undefined) {
+    kiemelt = { valasz: cel.dataset.valasz };
   } else {
-    kiemelt = cel.dataset.sorszam === undefined ? { valasz: cel.dataset.valasz } :
-      { sorszam: Number(cel.dataset.sorszam) };
+    kiemelt = { sorszamok: (cel.dataset.sorszamok ?? cel.dataset.sorszam).split(' ').map(Number) };
   }
   kiemelesRajza();
 }
 
-// The highlight of the answer or sighting kiemelt, drawn again after each run, as the elements that showed it may
-// show another's now: the same answer, or the sighting of the same number while there is one.
+// The highlight of the answer or sightings kiemelt, drawn again after each run, as the elements that showed it may
+// show another's now: the same answer, or the sightings of the same numbers while there are such.
 function kiemelesRajza() {
   for (const e of document.querySelectorAll('.kiemelt')) {
     e.classList.remove('kiemelt');
   }
-  if (kiemelt === null || (kiemelt.sorszam !== undefined && kiemelt.sorszam > rajzolt.N)) {
+  if (kiemelt === null || kiemelt.sorszamok?.some((i) => i > rajzolt.N)) {
     return;
   }
   let szelektor = `[data-valasz="${kiemelt.valasz}"], [data-valaszok~="${kiemelt.valasz}"]`;
-  if (kiemelt.sorszam !== undefined) {
-    szelektor = `[data-sorszam="${kiemelt.sorszam}"]`;
-    jelzett = kiemelt.sorszam;
+  if (kiemelt.sorszamok !== undefined) {
+    szelektor = kiemelt.sorszamok.map((i) => `[data-sorszam="${i}"]`).join(', ');
+    jelzett = kiemelt.sorszamok;
     jelIrasa();
   }
   for (const resze of document.querySelectorAll(szelektor)) {

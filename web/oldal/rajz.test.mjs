@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { napokRajza } from './napok.js';
-import { helyTarsai, terkepRajza } from './terkep.js';
+import { helyTarsai, skalak, terkepRajza } from './terkep.js';
 
 const megfigyeles = (nap, No, Ea, madar) => ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav: 0, melyik: 1 } });
 
@@ -57,4 +57,87 @@ test('the days: day 1\'s bar and period, and day 365\'s bar, inside the axes', (
   assert.ok(Number(idoszak.tul.x) - 0.5 - (bal + 0.5) >= 2, `the period at ${idoszak.tul.x}, the axis at ${bal}`);
   const utolso = oszlopok[4];
   assert.ok(vege - (Number(utolso.tul.x) + Number(utolso.tul.width)) >= 2, 'day 365\'s bar reaches the axis\'s end');
+});
+
+// A record of sightings at pontok, [north, east] each, round the centre kozpont; legtavolabbi and its partner, when
+// given, are the farthest pair.
+function helyekRekordja(kozpont, pontok, par = [0, 1]) {
+  return { ...rekord, N: pontok.length, ismeteltSorszam: 0, legtavolabbi: par[0], kozpont: { No: kozpont[0], Ea: kozpont[1] },
+    megfigyelesek: [null, ...pontok.map(([No, Ea]) => ({ ...megfigyeles(200, No, Ea, 1), legtavolabb: { tav: 0, melyik: par[1] } }))] };
+}
+
+// The axes' ticks as drawn: east's under the plot, centred on their grid lines, north's left of it.
+const tengelyCimkei = (elemek) => {
+  const szamok = mind(elemek).filter((e) => e.nev === 'text' && /^-?\d+$/.test(e.szoveg));
+  return ['middle', 'end'].map((horgony) => szamok.filter((e) => e.tul['text-anchor'] === horgony).map((e) => e.szoveg));
+};
+const szamsor = (tol, ig, lepes) => Array.from({ length: (ig - tol) / lepes + 1 }, (_, k) => String(tol + k * lepes));
+
+// At 600 px the east axis takes up to 9 intervals, north up to 6.
+const tengelyEsetek = {
+  'across 0, 350 to 20': { kozpont: [47, 5], helyek: [[40, 350], [50, 355], [45, 10], [46, 20]],
+    kelet: ['350', '355', '0', '5', '10', '15', '20'], eszak: szamsor(40, 50, 2), egesz: false },
+  'across 0, from -10 to 10': { kozpont: [0, 0], helyek: [[0, -10], [1, 5], [2, 10]],
+    kelet: szamsor(-10, 10, 5), eszak: szamsor(0, 2, 1), egesz: false },
+  'across 180, east -175 among them': { kozpont: [0, 180], helyek: [[-3, 170], [4, 190], [0, -175]],
+    kelet: szamsor(170, 190, 5), eszak: szamsor(-4, 4, 2), egesz: false },
+  'spread over the whole circle': { kozpont: [0, 0], helyek: [[0, 100], [0, 200], [0, 300]],
+    kelet: szamsor(0, 360, 45), eszak: szamsor(-1, 1, 1), egesz: true },
+  'all at one place': { kozpont: [5, 19], helyek: [[5, 19], [5, 379], [5, 19]],
+    kelet: szamsor(14, 24, 2), eszak: szamsor(4, 6, 1), egesz: false },
+  'a single sighting': { kozpont: [0, 0], helyek: [[3, 3]],
+    kelet: ['356', '358', '0', '2', '4', '6', '8'], eszak: szamsor(0, 3, 1), egesz: false },
+};
+
+test('the map\'s axes fitted to the data, with even ticks, every mark inside the plot', async (t) => {
+  for (const [nev, eset] of Object.entries(tengelyEsetek)) {
+    await t.test(nev, () => {
+      const futas = helyekRekordja(eset.kozpont, eset.helyek);
+      const s = skalak(futas, 600);
+      assert.equal(s.kelet.egesz, eset.egesz, 'the whole circle');
+      assert.deepEqual(tengelyCimkei(terkepRajza(futas, 600).elemek), [eset.kelet, eset.eszak]);
+      const xek = osztalyu(terkepRajza(futas, 600).elemek, 'megfigyeles').map((j) => Number(j.tul.cx));
+      assert.ok(xek.every((x) => x > s.d.bal && x < s.d.jobb), `a mark outside the plot: ${xek}`);
+    });
+  }
+});
+
+test('the farthest pair joined the shorter way: straight on an arc across 0, over the edge of the whole circle', () => {
+  const vonalak = (futas) => osztalyu(terkepRajza(futas, 600).elemek, 'par')[0].gyerekek
+    .map((v) => ['x1', 'x2'].map((n) => Number(v.tul[n])).sort((a, b) => a - b));
+  const jelX = (futas, i) => Number(osztalyu(terkepRajza(futas, 600).elemek, 'megfigyeles')
+    .find((j) => j.tul['data-sorszam'] === i).tul.cx);
+  const iven = helyekRekordja([0, 0], [[0, 350], [0, 20]], [1, 2]);
+  assert.deepEqual(vonalak(iven), [[jelX(iven, 1), jelX(iven, 2)]]);
+  const korben = helyekRekordja([0, 0], [[200, 10], [-200, 350], [0, 120], [0, 240]], [1, 2]);
+  const s = skalak(korben, 600);
+  assert.deepEqual(vonalak(korben), [[s.d.bal, jelX(korben, 1)], [jelX(korben, 2), s.d.jobb]]);
+});
+
+// The worked example's places: 1 and 2 at north 47 east 20, 5 and 7 at the centre, north 47 east 19.
+const peldaHelyei = [[47, 20], [47, 20], [50, 350], [40, 10], [47, 19], [47, 15], [47, 19]];
+
+test('places closer than a tap target make one group, whose target names each of its sightings', () => {
+  const futas = helyekRekordja([47, 19], peldaHelyei);
+  const celok = (szel) => osztalyu(terkepRajza(futas, szel).elemek, 'talalat-csoport');
+  // A phone's map puts east 19 and 20 some 8 px apart, one 700 px wide 20, whose targets would still overlap, and
+  // one 1408 px wide 40.
+  for (const szel of [358, 700]) {
+    assert.deepEqual(celok(szel).map((c) => c.tul['data-sorszamok']), ['1 2 5 7', '3', '4', '6'], `${szel} px`);
+  }
+  assert.deepEqual(celok(1408).map((c) => c.tul['data-sorszamok']), ['1 2', '3', '4', '5 7', '6']);
+  const [csoport] = celok(358);
+  assert.equal(csoport.gyerekek.length, 2, 'one target a place');
+  for (const i of [1, 2, 5, 7]) {
+    assert.match(csoport.tul['aria-label'], new RegExp(`Sighting ${i}: day 200, north 47, east (19|20), bird 1`));
+  }
+  assert.match(celok(1408)[3].tul['aria-label'], /^Sightings 5 and 7, made at one place: Sighting 5: /);
+  // The group's ring holds the marks of all its places; a place alone has none.
+  const elemek = terkepRajza(futas, 358).elemek;
+  const [gyuru] = osztalyu(elemek, 'csoport');
+  for (const j of osztalyu(elemek, 'megfigyeles').filter((e) => [1, 2, 5, 7].includes(e.tul['data-sorszam']))) {
+    const tav = Math.hypot(j.tul.cx - gyuru.tul.cx, j.tul.cy - gyuru.tul.cy);
+    assert.ok(tav + j.tul.r < Number(gyuru.tul.r), `sighting ${j.tul['data-sorszam']} reaches out of its group`);
+  }
+  assert.equal(osztalyu(terkepRajza(futas, 1408).elemek, 'csoport').length, 0);
 });

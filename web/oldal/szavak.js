@@ -131,6 +131,43 @@ export function megfigyelesSzavakkal(futas, sorszam, tarsak = []) {
     `${hely}.` : '';
 }
 
+// Numbers listed as a person says them: "5", "5 and 7", "1, 2, 5 and 7".
+const felsorolas = (szamok) => (szamok.length < 2 ? String(szamok[0] ?? '') :
+  `${szamok.slice(0, -1).join(', ')} and ${szamok[szamok.length - 1]}`);
+
+// Sightings that the map draws as one group, as its caption and the group's name tell them: each as
+// megfigyelesSzavakkal tells it, with the others made at its place among tarsak[i].
+/** @param {FutasT} futas */
+export function csoportSzavakkal(futas, sorszamok, tarsak) {
+  const mind = sorszamok.map((i) => megfigyelesSzavakkal(futas, i, tarsak[i] ?? []));
+  if (sorszamok.length === 1) {
+    return mind[0];
+  }
+  const egyHelyen = (tarsak[sorszamok[0]] ?? []).length === sorszamok.length;
+  return `Sightings ${felsorolas(sorszamok)}, ${egyHelyen ? 'made at one place' : 'drawn close together'}: ` +
+    mind.join(' ');
+}
+
+// The map's axes by name, of an east circle of kor.
+export const terkepTengelyNevei = (kor) => ({ kelet: `east, modulo ${kor}`, eszak: 'north' });
+
+// The map's text alternative: what its axes show, the centre, the answers it tells, the places where more than one
+// sighting was made (tarsak, by helyTarsai) and the groups of sightings drawn close together, csoportok.
+/** @param {FutasT} futas */
+export function terkepLeirasa(futas, { kelet, eszak }, tarsak, csoportok) {
+  const szavak = valaszokSzavakkal(futas);
+  const tobbszor = tarsak.filter((t, i) => t !== null && t.length > 1 && t[0] === i).length;
+  const keletre = kelet.egesz ? `east over the whole circle, from 0 to ${futas.KeletKor}` :
+    `east from ${kelet.cimkek[0]} to ${kelet.cimkek[kelet.cimkek.length - 1]}`;
+  return `${darab(futas.N, 'sighting')}, ${keletre}, north from ${eszak.tol} to ${eszak.ig}; the centre at ` +
+    `${helyen(futas.kozpont)}. ${szavak[1]}. ${szavak[2]}. ${szavak[4]}. ` +
+    (tobbszor === 0 ? '' : `At ${tobbszor === 1 ? 'one place' : `${tobbszor} places`} more than one sighting ` +
+      'was made, drawn as rings round one dot. ') +
+    csoportok.map((cs) => `Sightings ${felsorolas(cs)} lie too close together to tell apart, and are ringed as one. `)
+      .join('') +
+    'Every sighting is in the table under the map.';
+}
+
 // A size in bytes below a KiB, else in units of 1,024 bytes below a MiB, else of 1,048,576, as KiB and MiB.
 export function meretSzavakkal(bajt) {
   if (bajt < 1024) {
@@ -297,8 +334,9 @@ export function oldalUzenete(eredmeny, nev) {
   }
 }
 
-// An example as the menu names it: what it is, in a visitor's words, and the file's name that its messages show.
-export const peldaCimkeje = (leiras, nev) => `${leiras.charAt(0).toUpperCase()}${leiras.slice(1)} (${nev})`;
+// An example as the menu names it: what it is, in a visitor's words, short enough to be read whole in the menu on a
+// phone; the file's name, which its messages show, is told beside the box once it is chosen.
+export const peldaCimkeje = (leiras) => `${leiras.charAt(0).toUpperCase()}${leiras.slice(1)}`;
 
 // --- The data set's own: a new one, a file and a link of it -------------------------------------------------------
 

@@ -235,7 +235,6 @@ test('an input the page holds no more is named and asked for again', () => {
   }
 });
 
-test('an example named by what it is and by its file', () => {
-  assert.equal(peldaCimkeje('the worked example, 7 sightings', 'pelda.txt'),
-    'The worked example, 7 sightings (pelda.txt)');
+test('an example named by what it is', () => {
+  assert.equal(peldaCimkeje('the worked example, 7 sightings'), 'The worked example, 7 sightings');
 });

@@ -1,8 +1,9 @@
 // @ts-check
-// The map of the sightings: east modulo 360 across, north over the data's range, with answers 1, 2 and 4 marked.
-// Pure drawing from a run's record and a width: it describes the elements, which svg.js puts in the page.
+// The map of the sightings: east over the arc of the circle that the data need, north over the data's range, with
+// answers 1, 2 and 4 marked. Pure drawing from a run's record and a width: it describes the elements, which svg.js
+// puts in the page.
 import { betu, fedi, keletKorben, kerek, korDoboza, svgCsoport, svgElem, szovegDoboza, szovegRajza } from './svg.js';
-import { valaszai, valaszokSzavakkal } from './szavak.js';
+import { csoportSzavakkal, terkepLeirasa, terkepTengelyNevei, valaszai } from './szavak.js';
 /** @import { FutasT } from './rekord.js' */
 
 // Marks and the centre's cross, in CSS pixels. The first sighting made at a place is a dot; each later one there is
@@ -15,72 +16,131 @@ const belso = legkulso + 6;
 // Labels keep this far from every mark, ring and the cross, so that none touches what it names.
 const cimkeKoz = 2;
 
-// The map's plot area for a width, with room on the left for the widest north label.
-function terkepDoboza(szel, eszakCimkek) {
-  const magas = Math.round(Math.min(440, Math.max(260, szel * 0.45)));
-  const cimkeSzel = Math.max(...eszakCimkek.map((c) => szovegDoboza(c, 0, 0).szel));
-  return { szel, magas, bal: Math.ceil(cimkeSzel) + 30, jobb: szel - 14, fent: 10, lent: magas - 44 };
+// Steps between an axis's ticks. East's are those of these that divide the circle, the record's KeletKor, so that
+// the whole circle's ticks fall on the same meridians at both ends; north's are 1, 2 and 5 times a power of ten.
+const keletLepesek = [1, 2, 5, 10, 15, 30, 45, 90];
+const eszakLepes = (k) => [1, 2, 5][k % 3] * 10 ** Math.floor(k / 3);
+// The least range an axis shows, so that sightings all at one place sit among ticks.
+const legkisebb = { kelet: 10, eszak: 2 };
+
+// An axis over the values also to felso: the first step whose ticks, from the last multiple of it at or below also
+// to the first at or above felso, make legfeljebb intervals at the most; its range runs from tick to tick.
+function tengely(also, felso, lepesek, legfeljebb, legkisebbHossz) {
+  if (felso - also < legkisebbHossz) {
+    const kozep = (also + felso) / 2;
+    [also, felso] = [kozep - legkisebbHossz / 2, kozep + legkisebbHossz / 2];
+  }
+  const kozok = (l) => Math.ceil(felso / l) - Math.floor(also / l);
+  let k = 0;
+  while (kozok(lepesek(k)) > legfeljebb && lepesek(k + 1) !== undefined) {
+    ++k;
+  }
+  const lepes = lepesek(k);
+  const tol = Math.floor(also / lepes) * lepes;
+  const ig = Math.ceil(felso / lepes) * lepes;
+  const jelek = [];
+  for (let v = tol; v <= ig; v += lepes) {
+    jelek.push(v);
+  }
+  return { tol, ig, lepes, jelek };
 }
 
-// North runs over the centre's and the sightings' range, from bottom to top; east across, modulo the circle.
+// The shortest arc of the east circle of kor that holds every angle of keletek: it starts after the widest gap
+// between neighbouring angles. Of gaps as wide, the one across 0 is taken first, so that an arc crosses 0 only when
+// it must. { kezdet, hossz } in degrees, kezdet in [0, kor).
+export function keletIve(keletek, kor) {
+  const szogek = [...new Set(keletek.map((ea) => keletKorben(ea, kor)))].sort((a, b) => a - b);
+  let kezdet = szogek[0];
+  let res = kor - (szogek[szogek.length - 1] - szogek[0]);
+  for (let k = 1; k < szogek.length; ++k) {
+    if (szogek[k] - szogek[k - 1] > res) {
+      [kezdet, res] = [szogek[k], szogek[k] - szogek[k - 1]];
+    }
+  }
+  return { kezdet, hossz: kor - res };
+}
+
+// The scales of a map szel wide: north over the centre's and the sightings' range, from bottom to top; east over
+// the shortest arc that holds them, from west to east, or the whole circle from 0 when that arc is longer than half
+// of it. An arc of half the circle or less holds the shorter way between any two of its places, so the farthest
+// pair's line runs inside it. Tick labels name east as the data do: from 0 on, or from minus half the circle where
+// every east value lies within half of it either side of 0 and one is negative.
 /** @param {FutasT} futas */
-function skalak(futas, szel) {
-  const eszakok = [futas.kozpont.No];
+export function skalak(futas, szel) {
+  const helyek = [futas.kozpont];
   for (let i = 1; i <= futas.N; ++i) {
-    eszakok.push(futas.megfigyelesek[i].koordinata.No);
+    helyek.push(futas.megfigyelesek[i].koordinata);
   }
-  let also = Math.min(...eszakok);
-  let felso = Math.max(...eszakok);
-  if (also === felso) {
-    also -= 1;
-    felso += 1;
-  }
-  const racsok = [...new Set([also, Math.round((also + felso) / 2), felso])];
-  const d = terkepDoboza(szel, racsok.map(String));
+  const magas = Math.round(Math.min(440, Math.max(260, szel * 0.45)));
+  const [fent, lent] = [10, magas - 44];
+  const eszakok = helyek.map((h) => h.No);
+  const eszak = tengely(Math.min(...eszakok), Math.max(...eszakok), eszakLepes,
+    Math.max(2, Math.min(8, Math.floor((lent - fent - 2 * belso) / 28))), legkisebb.eszak);
+  const cimkeSzel = Math.max(...eszak.jelek.map((no) => szovegDoboza(String(no), 0, 0).szel));
+  const d = { szel, magas, bal: Math.ceil(cimkeSzel) + 30, jobb: szel - 14, fent, lent };
+
   const kor = futas.KeletKor;
-  const fokra = (fok) => d.bal + belso + (fok * (d.jobb - d.bal - 2 * belso)) / kor;
+  const ertekek = helyek.map((h) => h.Ea);
+  const ivek = keletIve(ertekek, kor);
+  const egesz = ivek.hossz > kor / 2;
+  const legfeljebb = Math.max(2, Math.min(12, Math.floor((d.jobb - d.bal - 2 * belso) / 55)));
+  const lepesek = keletLepesek.filter((l) => kor % l === 0);
+  // The whole circle in steps of a 24th of it or more.
+  const egeszLepesek = lepesek.filter((l) => l * 24 >= kor);
+  const tengelye = egesz ? tengely(0, kor, (k) => egeszLepesek[k], legfeljebb, 0) :
+    tengely(ivek.kezdet, ivek.kezdet + ivek.hossz, (k) => lepesek[k], legfeljebb, legkisebb.kelet);
+  const elojeles = ertekek.some((ea) => ea < 0) && ertekek.every((ea) => ea >= -kor / 2 && ea < kor / 2);
+  const kelet = { ...tengelye, egesz, cimkek: tengelye.jelek.map((u) => {
+    const ea = egesz ? u : keletKorben(u, kor);
+    return String(elojeles && !egesz && ea >= kor / 2 ? ea - kor : ea);
+  }) };
+  // u runs on from kelet.tol across the arc; an angle's u is the one at or after tol.
+  const uKeletre = (u) => d.bal + belso + ((u - kelet.tol) * (d.jobb - d.bal - 2 * belso)) / (kelet.ig - kelet.tol);
+  const u = (ea) => kelet.tol + keletKorben(ea - kelet.tol, kor);
   return {
-    d, also, felso, racsok, fokra, kor,
-    x: (ea) => fokra(keletKorben(ea, kor)),
-    y: (no) => d.lent - belso - ((no - also) * (d.lent - d.fent - 2 * belso)) / (felso - also),
+    d, kelet, eszak, u, uKeletre, kor,
+    x: (ea) => uKeletre(u(ea)),
+    y: (no) => d.lent - belso - ((no - eszak.tol) * (d.lent - d.fent - 2 * belso)) / (eszak.ig - eszak.tol),
   };
 }
 
 // The grid and the axes with their labels, whose boxes are kept in foglalt.
 function terkepTengelyei(g, s, foglalt) {
   const { bal, jobb, fent, lent } = s.d;
-  for (const fok of [0, 1, 2, 3, 4].map((negyed) => (negyed * s.kor) / 4)) {
-    const x = s.fokra(fok);
+  s.kelet.jelek.forEach((u, k) => {
+    const x = s.uKeletre(u);
     svgElem(g, 'line', { class: 'racs', x1: kerek(x), x2: kerek(x), y1: fent, y2: lent });
-    szovegRajza(g, foglalt, String(fok), x, lent + 14, { 'text-anchor': 'middle' });
-  }
-  for (const no of s.racsok) {
+    szovegRajza(g, foglalt, s.kelet.cimkek[k], x, lent + 14, { 'text-anchor': 'middle' });
+  });
+  for (const no of s.eszak.jelek) {
     const y = s.y(no);
     svgElem(g, 'line', { class: 'racs', x1: bal, x2: jobb, y1: kerek(y), y2: kerek(y) });
     szovegRajza(g, foglalt, String(no), bal - 6, y, { 'text-anchor': 'end' });
   }
   svgElem(g, 'path', { class: 'tengely', d: `M${bal} ${fent}V${lent}H${jobb}` });
-  szovegRajza(g, foglalt, `east, modulo ${s.kor}`, (bal + jobb) / 2, lent + 32, { 'text-anchor': 'middle' });
+  szovegRajza(g, foglalt, terkepTengelyNevei(s.kor).kelet, (bal + jobb) / 2, lent + 32, { 'text-anchor': 'middle' });
   const kozep = (fent + lent) / 2;
-  szovegRajza(g, null, 'north', 12, kozep, { 'text-anchor': 'middle', transform: `rotate(-90 12 ${kerek(kozep)})` });
-  const hossz = szovegDoboza('north', 0, 0).szel;
+  szovegRajza(g, null, terkepTengelyNevei(s.kor).eszak, 12, kozep,
+    { 'text-anchor': 'middle', transform: `rotate(-90 12 ${kerek(kozep)})` });
+  const hossz = szovegDoboza(terkepTengelyNevei(s.kor).eszak, 0, 0).szel;
   foglalt.push({ x: 12 - betu.meret / 2, y: kozep - hossz / 2, szel: betu.meret, magas: hossz });
 }
 
-// The farthest pair's line takes the shorter way round the east circle: across the edge when the direct way is
-// longer than half the circle, meeting it at the north the line has there.
+// The farthest pair's line takes the shorter way round the east circle, as the distance is measured: on an arc,
+// which holds it, straight; on the whole circle, across the edge when the direct way is longer than half the
+// circle, meeting it at the north the line has there.
 function parVonal(g, s, egyik, masik) {
   const par = svgCsoport(g, { class: 'par', 'data-valasz': 4 }, 'par');
   const vonal = (xa, ya, xb, yb) =>
     svgElem(par, 'line', { x1: kerek(xa), y1: kerek(ya), x2: kerek(xb), y2: kerek(yb) });
-  // a is the end further west, b the one further east, each [east on the circle, north].
-  const [a, b] = [egyik, masik].map((k) => [keletKorben(k.Ea, s.kor), k.No]).sort((p, q) => p[0] - q[0]);
+  // a is the end further west, b the one further east, each [east along the axis, north].
+  const [a, b] = [egyik, masik].map((k) => [s.u(k.Ea), k.No]).sort((p, q) => p[0] - q[0]);
   if (b[0] - a[0] <= s.kor / 2) {
-    vonal(s.x(a[0]), s.y(a[1]), s.x(b[0]), s.y(b[1]));
+    vonal(s.uKeletre(a[0]), s.y(a[1]), s.uKeletre(b[0]), s.y(b[1]));
   } else {
-    const atmenet = s.y(a[1] + ((b[1] - a[1]) * a[0]) / (s.kor - (b[0] - a[0])));
-    vonal(s.x(a[0]), s.y(a[1]), s.d.bal, atmenet);
-    vonal(s.d.jobb, atmenet, s.x(b[0]), s.y(b[1]));
+    const atmenet = s.y(a[1] + ((b[1] - a[1]) * (a[0] - s.kelet.tol)) / (s.kor - (b[0] - a[0])));
+    vonal(s.uKeletre(a[0]), s.y(a[1]), s.d.bal, atmenet);
+    vonal(s.d.jobb, atmenet, s.uKeletre(b[0]), s.y(b[1]));
   }
 }
 
@@ -146,6 +206,36 @@ function cimkek(g, s, futas, foglalt, tarsak, kulsoSugar) {
   }
 }
 
+// The places of the sightings, each by the first sighting made there, joined into groups where one lies closer
+// to another than a tap target's width, as hely places them: [{ helyek, sorszamok }], each group's places and all
+// the sightings made there, in input order, the groups in the order of their first sightings.
+/** @param {FutasT} futas */
+export function helyCsoportjai(futas, hely, tarsak) {
+  const elsok = [];
+  for (let i = 1; i <= futas.N; ++i) {
+    if (tarsak[i][0] === i) {
+      elsok.push(i);
+    }
+  }
+  const szulo = new Map(elsok.map((i) => [i, i]));
+  const gyokere = (i) => (szulo.get(i) === i ? i : gyokere(szulo.get(i)));
+  elsok.forEach((a, k) => elsok.slice(k + 1).forEach((b) => {
+    const [pa, pb] = [hely(a), hely(b)];
+    if (Math.hypot(pa[0] - pb[0], pa[1] - pb[1]) < 2 * meretek.talalat) {
+      const [ga, gb] = [gyokere(a), gyokere(b)];
+      szulo.set(Math.max(ga, gb), Math.min(ga, gb));
+    }
+  }));
+  const csoportok = new Map();
+  for (const i of elsok) {
+    const cs = csoportok.get(gyokere(i)) ?? { helyek: [], sorszamok: [] };
+    cs.helyek.push(i);
+    cs.sorszamok.push(...tarsak[i]);
+    csoportok.set(gyokere(i), cs);
+  }
+  return [...csoportok.values()].map((cs) => ({ ...cs, sorszamok: cs.sorszamok.sort((x, y) => x - y) }));
+}
+
 // The map of a run's record for a width: { szel, magas, elemek, leiras }, its elements described and its text
 // alternative. The centre's cross lies under every mark; rings lie under the dots, the widest lowest, so that a dot
 // or a ring of each sighting is seen.
@@ -171,15 +261,14 @@ export function terkepRajza(futas, szel) {
   const tarsak = helyTarsai(futas);
   const sugar = (i) => jelSugara(tarsak[i].indexOf(i), kozeli.has(i));
   const gyuruig = (i) => Math.max(...tarsak[i].map(sugar));
+  // How far a place's marks reach from it, answer 1's ring included.
+  const kulsoSugar = (i) => gyuruig(i) + (tarsak[i].includes(futas.ismeteltSorszam) ? meretek.ismetles + 1 : 0);
   const jelek = [];
-  const talalatok = [];
   for (let i = 1; i <= futas.N; ++i) {
     const [cx, cy] = hely(i);
     const osztaly = `megfigyeles${tarsak[i][0] === i ? '' : ' gyuru'}${kozeli.has(i) ? ' kozeli' : ''}`;
     jelek.push({ nev: 'circle', kulcs: i, tul: { class: osztaly, cx: kerek(cx), cy: kerek(cy), r: sugar(i),
       'data-sorszam': i, 'data-valaszok': valaszai(futas, i).join(' ') } });
-    talalatok.push({ nev: 'circle', tul: { class: 'talalat', cx: kerek(cx), cy: kerek(cy), r: meretek.talalat,
-      'data-sorszam': i } });
     // A ring is 2 wide, a dot's edge 1.
     akadaly(cx, cy, sugar(i) + (tarsak[i][0] === i ? 0.5 : 1));
   }
@@ -191,21 +280,31 @@ export function terkepRajza(futas, szel) {
       'data-valasz': 1 } });
     akadaly(cx, cy, r + 1);
   }
+  // Places closer than a tap target's width make one group, ringed round under the marks, whose targets name all
+  // its sightings: a tap there could not tell them apart.
+  const csoportok = helyCsoportjai(futas, hely, tarsak);
+  const talalatok = [];
+  for (const { helyek, sorszamok } of csoportok) {
+    if (helyek.length > 1) {
+      const [xek, yok] = [0, 1].map((irany) => helyek.map((i) => hely(i)[irany]));
+      const [cx, cy] = [(Math.min(...xek) + Math.max(...xek)) / 2, (Math.min(...yok) + Math.max(...yok)) / 2];
+      const r = Math.max(...helyek.map((i) => Math.hypot(hely(i)[0] - cx, hely(i)[1] - cy) + kulsoSugar(i))) + 3;
+      jelek.unshift({ nev: 'circle', kulcs: `csoport ${sorszamok[0]}`,
+        tul: { class: 'csoport', cx: kerek(cx), cy: kerek(cy), r: kerek(r) } });
+      akadaly(cx, cy, r + 1);
+    }
+    talalatok.push({ nev: 'g', kulcs: sorszamok[0], tul: { class: 'talalat-csoport', role: 'img',
+      'aria-label': csoportSzavakkal(futas, sorszamok, tarsak), 'data-sorszamok': sorszamok.join(' ') },
+    gyerekek: helyek.map((i) => ({ nev: 'circle', tul: { class: 'talalat', cx: kerek(hely(i)[0]),
+      cy: kerek(hely(i)[1]), r: meretek.talalat } })) });
+  }
   svgCsoport(g, {}, 'jelek').push(...jelek);
-  cimkek(g, s, futas, foglalt, tarsak,
-    (i) => gyuruig(i) + (tarsak[i].includes(futas.ismeteltSorszam) ? meretek.ismetles + 1 : 0));
-  // Over all else, so that a tap anywhere near a mark reaches it.
+  cimkek(g, s, futas, foglalt, tarsak, kulsoSugar);
+  // Over all else, so that a tap anywhere near a mark reaches it; the one part of the map a screen reader reads.
   svgCsoport(g, {}, 'talalatok').push(...talalatok);
-
-  // The map tells answers 1, 2 and 4; the table under it lists every sighting.
-  const szavak = valaszokSzavakkal(futas);
-  const tobbszor = tarsak.filter((t, i) => t !== null && t.length > 1 && t[0] === i).length;
   return {
-    szel, magas: s.d.magas, elemek: g,
-    leiras: `${futas.N} sightings, north from ${s.also} to ${s.felso}; the centre at north ${futas.kozpont.No}, ` +
-      `east ${futas.kozpont.Ea}. ${szavak[1]}. ${szavak[2]}. ${szavak[4]}. ` +
-      (tobbszor === 0 ? '' : `At ${tobbszor === 1 ? 'one place' : `${tobbszor} places`} more than one sighting ` +
-        'was made, drawn as rings round one dot. ') +
-      'Every sighting is in the table under the map.',
+    szel, magas: s.d.magas, elemek: [{ nev: 'g', tul: { 'aria-hidden': 'true' }, gyerekek: g.slice(0, -1),
+      kulcs: 'rajz' }, g[g.length - 1]],
+    leiras: terkepLeirasa(futas, s, tarsak, csoportok.filter((c) => c.helyek.length > 1).map((c) => c.sorszamok)),
   };
 }

@@ -7,7 +7,8 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { beillesztes, kepernyo, kimenet, kozosBongeszo, pelda, peldaValasztasa } from './bongeszo.mjs';
+import { beillesztes, kepernyo, ketKepkocka, kimenet, kozosBongeszo, pelda, peldaValasztasa, vartJelentes }
+  from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
 // axe-core's own script, of the version the lock file pins, which the driver runs in the page: the page's policy
@@ -151,22 +152,39 @@ describe('a refusal\'s note hides nothing', () => {
   }
 });
 
-test('on a phone the first answer of an example is in the first screen', (t) =>
+// On a phone's first screen, an example's first three answers of the report, whether its Undo button is shown or not;
+// the example menu's names whole; and the messages' box under its heading, with no room kept between them.
+test('on a phone the report\'s first three answers of an example are in the first screen', (t) =>
   lapon('light', async (lap) => {
     if (!(await kepernyo(lap, 390, 844))) {
       t.skip(`${motor}: the window cannot be 390 px wide`);
       return;
     }
-    await peldaValasztasa(lap, 'pelda');
-    const hol = await lap.evaluate(() => {
+    const hol = () => lap.evaluate(() => {
       scrollTo(0, 0);
-      const sorok = [...document.querySelector('#jelentes [data-valasz="1"]').getClientRects()];
-      return { szoveg: document.querySelector('#jelentes [data-valasz="1"]').textContent, alja: sorok.at(-1).bottom,
-        magas: innerHeight };
+      const harmadik = document.querySelector('#jelentes [data-valasz="3"]');
+      const menu = document.getElementById('peldak');
+      const rajzolo = document.createElement('canvas').getContext('2d');
+      rajzolo.font = getComputedStyle(menu).font;
+      const stilus = getComputedStyle(menu);
+      // Room for the menu's arrow, which no engine draws wider.
+      const hely = menu.clientWidth - parseFloat(stilus.paddingLeft) - parseFloat(stilus.paddingRight) - 24;
+      return { alja: [...harmadik.getClientRects()].at(-1).bottom, magas: innerHeight,
+        visszavonas: !document.getElementById('visszavonas').hidden,
+        vagottNevek: [...menu.options].filter((o) => rajzolo.measureText(o.text).width > hely).map((o) => o.text),
+        uzenetFelett: document.getElementById('uzenet').getBoundingClientRect().top -
+          document.getElementById('uzenet-cim').getBoundingClientRect().bottom };
     });
-    assert.equal(hol.szoveg, '#\n47 20\n');
-    t.diagnostic(`${motor}: the first answer ends at y = ${hol.alja.toFixed(1)}`);
-    assert.ok(hol.alja <= hol.magas, `the first answer ends at y = ${hol.alja} of ${hol.magas}`);
+    for (const [nev, visszavonas] of [['pelda', false], ['pelda2', true]]) {
+      await peldaValasztasa(lap, nev);
+      const m = await hol();
+      assert.equal(m.visszavonas, visszavonas, `${nev}: the Undo button`);
+      t.diagnostic(`${motor}: with ${nev}, Undo ${visszavonas ? 'shown' : 'hidden'}, the third answer ends at ` +
+        `y = ${m.alja.toFixed(1)}`);
+      assert.ok(m.alja <= m.magas, `${nev}: the third answer ends at y = ${m.alja} of ${m.magas}`);
+      assert.deepEqual(m.vagottNevek, [], 'the example menu cuts these names');
+      assert.ok(m.uzenetFelett < 8, `${m.uzenetFelett} px between the messages' heading and their box`);
+    }
   }));
 
 test('at 390 px the table of 100 sightings fits the width, and keeps the day chart near', (t) =>
@@ -220,3 +238,103 @@ test('at 390 px every control is 24 px or more each way', (t) =>
     }
     assert.deepEqual(kicsik, []);
   }));
+
+// On a wide screen too the messages' box lies right under its heading, the room kept for a message's words and
+// buttons under it.
+test('at 1440 px the messages\' box is right under its heading', () =>
+  lapon('light', async (lap) => {
+    await kepernyo(lap, 1440, 900);
+    await peldaValasztasa(lap, 'pelda');
+    const koz = await lap.evaluate(() => document.getElementById('uzenet').getBoundingClientRect().top -
+      document.getElementById('uzenet-cim').getBoundingClientRect().bottom);
+    assert.ok(koz < 8, `${koz} px between the messages' heading and their box`);
+  }));
+
+// Each term of the answers in words is dotted under, a cue that it explains something, in every engine: its bottom
+// border, in its text's colour.
+test('the answers\' terms are dotted under', () =>
+  lapon('light', async (lap) => {
+    await peldaValasztasa(lap, 'pelda');
+    const jelek = await lap.$$eval('#valaszok button.fogalom', (l) => l.map((e) => {
+      const s = getComputedStyle(e);
+      return [e.textContent, s.borderBottomStyle, parseFloat(s.borderBottomWidth) >= 1, s.borderBottomColor === s.color];
+    }));
+    assert.ok(jelek.length >= 5, `only ${jelek.length} terms`);
+    for (const [szoveg, ...cue] of jelek) {
+      assert.deepEqual(cue, ['dotted', true, true], `the term "${szoveg}"`);
+    }
+  }));
+
+// Printed, as the print media type shows the page, at a page's width: the data set's name, the report whole and
+// within a page's height, the answers in words and the pictures, drawn for the page's width so that their text is
+// printed at its own size; no control, and no messages' box while there is no message. The pictures are drawn for
+// the screen again after printing. Both schemes print the light one's colours, on white paper.
+for (const sema of ['light', 'dark']) {
+  test(`printed from the ${sema} scheme: the data set's name, the report whole, the answers and the pictures, and no ` +
+    'control', (t) => lapon(sema, async (lap) => {
+    await kepernyo(lap, 1440, 900);
+    await peldaValasztasa(lap, 'pelda');
+    const szelesseg = async () => {
+      await ketKepkocka(lap);
+      return lap.$eval('#terkep', (e) => Number(e.getAttribute('width')));
+    };
+    const kepernyon = await szelesseg();
+    let munkamenet = null;
+    try {
+      await lap.emulateMediaType('print');
+      // Chromium emulates the print media and the scheme in one setting, which puppeteer sets apart: both at once.
+      if (sema === 'dark' && motor === 'chromium') {
+        munkamenet = await lap.createCDPSession();
+        await munkamenet.send('Emulation.setEmulatedMedia',
+          { media: 'print', features: [{ name: 'prefers-color-scheme', value: 'dark' }] });
+      }
+    } catch (hiba) {
+      t.skip(`${motor}: the driver emulates no print media (${hiba.message.split('\n')[0]})`);
+      return;
+    }
+    try {
+      await lap.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+      await ketKepkocka(lap);
+      const m = await lap.evaluate(() => {
+        const lathato = (e) => e.getClientRects().length > 0;
+        const jelentes = document.getElementById('jelentes');
+        return {
+          vezerlok: [...document.querySelectorAll('button:not(.fogalom), select, input, textarea, summary, label, ' +
+            '.vezerlok')]
+            .filter(lathato).map((e) => `${e.tagName} ${e.id}`),
+          forras: lathato(document.getElementById('forras')) ? document.getElementById('forras').textContent : '',
+          jelentes: [jelentes.textContent, jelentes.scrollHeight <= jelentes.clientHeight,
+            getComputedStyle(jelentes).breakInside, jelentes.getBoundingClientRect().height],
+          valaszok: [...document.querySelectorAll('#valaszok li')].filter(lathato).length,
+          kepek: ['terkep', 'napok'].map((id) => {
+            const e = document.getElementById(id);
+            return [lathato(e), Math.round(e.getBoundingClientRect().width), Number(e.getAttribute('width'))];
+          }),
+          uzenetek: lathato(document.getElementById('uzenetek')),
+          szinek: ['color', 'backgroundColor'].map((n) => getComputedStyle(document.documentElement)[n]),
+          sotet: matchMedia('(prefers-color-scheme: dark)').matches,
+        };
+      });
+      assert.deepEqual(m.vezerlok, [], 'controls printed');
+      assert.equal(m.forras, 'The example pelda.txt.');
+      assert.deepEqual(m.jelentes.slice(0, 3), [vartJelentes('pelda').toString('utf8'), true, 'avoid']);
+      // An A4 page's height within its margins, in CSS px.
+      assert.ok(m.jelentes[3] < 1000, `the report is ${m.jelentes[3]} px high`);
+      assert.equal(m.valaszok, 5);
+      for (const [lathato, szel, rajzolt] of m.kepek) {
+        assert.ok(lathato && rajzolt <= 680 && Math.abs(szel - rajzolt) <= 1, `a picture ${rajzolt} px wide, ` +
+          `shown ${szel} px wide (${lathato ? 'shown' : 'hidden'})`);
+      }
+      assert.equal(m.uzenetek, false, 'the empty messages printed');
+      assert.equal(m.sotet, sema === 'dark', 'the scheme printed from');
+      assert.deepEqual(m.szinek, ['rgb(27, 31, 36)', 'rgb(255, 255, 255)'], 'the text\'s and the page\'s colours');
+    } finally {
+      await munkamenet?.send('Emulation.setEmulatedMedia',
+        { media: '', features: [{ name: 'prefers-color-scheme', value: 'dark' }] });
+      await munkamenet?.detach();
+      await lap.emulateMediaType(null);
+      await lap.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    }
+    assert.equal(await szelesseg(), kepernyon, 'the map is not drawn for the screen again');
+  }));
+}

@@ -4,8 +4,9 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { beillesztes, eredmeny, esetek, kepernyo, kimenet, kozosOldal, pelda, peldaValasztasa, szamitasra }
-  from './bongeszo.mjs';
+import { beillesztes, eredmeny, esetek, kepernyo, ketKepkocka, kimenet, kozosOldal, nemFut, pelda,
+  peldaValasztasa, szamitasra } from './bongeszo.mjs';
+import { motor } from './motorok.mjs';
 
 const oldal = kozosOldal();
 
@@ -56,6 +57,9 @@ function ellenorzendo(kep) {
     sorszamok: Array.from({ length: futas.N }, (_, k) => k + 1),
     hely: (i) => futas.megfigyelesek[i].koordinata,
     jel: new Map(kep.jelek.map((j) => [j.sorszam, j])),
+    // How far east of the mark furthest west each sighting lies, round the circle.
+    kelettol: (i) => kelet(futas.megfigyelesek[i].koordinata.Ea - futas.megfigyelesek[kep.jelek
+      .reduce((a, j) => (j.hely[0] < a.hely[0] ? j : a)).sorszam].koordinata.Ea),
     szakasz: szakaszok(kep.jelentes),
   };
 }
@@ -72,20 +76,20 @@ const ellenorzesek = {
     }
   },
 
-  // One mark a sighting, at east modulo 360 across and north up, both to one scale.
-  'the marks, one a sighting, to scale': ({ kep, sorszamok, hely, jel }) => {
+  // One mark a sighting, at east across, from the mark furthest west on round the circle, and north up, both to one
+  // scale: the map shows an arc of the circle, across 0 where the data lie there, or the whole of it.
+  'the marks, one a sighting, to scale': ({ kep, sorszamok, hely, jel, kelettol }) => {
     assert.deepEqual(kep.jelek.map((j) => j.sorszam).sort((a, b) => a - b), sorszamok);
     // The sightings furthest west and east, south and north, set the scales.
     const szelso = (kulcs, kisebb) =>
       sorszamok.reduce((a, i) => ((kisebb ? kulcs(i) < kulcs(a) : kulcs(i) > kulcs(a)) ? i : a));
-    const [ka, kb] = [szelso((i) => kelet(hely(i).Ea), true), szelso((i) => kelet(hely(i).Ea), false)];
+    const [ka, kb] = [szelso(kelettol, true), szelso(kelettol, false)];
     const [na, nb] = [szelso((i) => hely(i).No, true), szelso((i) => hely(i).No, false)];
     for (const i of sorszamok) {
-      if (kelet(hely(ka).Ea) !== kelet(hely(kb).Ea)) {
-        const arany = (jel.get(kb).hely[0] - jel.get(ka).hely[0]) / (kelet(hely(kb).Ea) - kelet(hely(ka).Ea));
+      if (kelettol(ka) !== kelettol(kb)) {
+        const arany = (jel.get(kb).hely[0] - jel.get(ka).hely[0]) / (kelettol(kb) - kelettol(ka));
         assert.ok(arany > 0, 'east does not grow to the right');
-        kozel(jel.get(i).hely[0], jel.get(ka).hely[0] + (kelet(hely(i).Ea) - kelet(hely(ka).Ea)) * arany,
-          `east of ${i}`);
+        kozel(jel.get(i).hely[0], jel.get(ka).hely[0] + (kelettol(i) - kelettol(ka)) * arany, `east of ${i}`);
       }
       if (hely(na).No !== hely(nb).No) {
         const arany = (jel.get(nb).hely[1] - jel.get(na).hely[1]) / (hely(nb).No - hely(na).No);
@@ -141,8 +145,9 @@ const ellenorzesek = {
     assert.deepEqual(rajzolt, napiDb);
   },
 
-  // Answer 4's pair joined from mark to mark, across the edge when that is the shorter way round.
-  'answer 4, the farthest pair joined': ({ kep, futas, hely, jel, szakasz: [, , , par] }) => {
+  // Answer 4's pair joined from mark to mark, across the edge when that is the shorter way round: only on the whole
+  // circle, since an arc of the map holds the shorter way between any two of its sightings.
+  'answer 4, the farthest pair joined': ({ kep, futas, hely, jel, kelettol, szakasz: [, , , par] }) => {
     if (futas.legtavolabbi === 0) {
       assert.deepEqual(par, [-1, -1, -1, -1]);
       assert.equal(kep.vonalak.length, 0);
@@ -155,7 +160,7 @@ const ellenorzesek = {
     const ugyanott = (a, b) => Math.abs(a[0] - b[0]) < 0.02 && Math.abs(a[1] - b[1]) < 0.02;
     assert.ok(vegek.some((e) => ugyanott(e, p)) && vegek.some((e) => ugyanott(e, q)),
       `the pair's line does not end at its sightings: ${JSON.stringify(kep.vonalak)}`);
-    const atEr = Math.abs(kelet(hely(egyik).Ea) - kelet(hely(masik).Ea)) > 180;
+    const atEr = Math.abs(kelettol(egyik) - kelettol(masik)) > 180;
     assert.equal(kep.vonalak.length, atEr ? 2 : 1, 'the pair\'s line is not the shorter way round');
     if (atEr) {
       // Two pieces, each from a sighting to an edge, meeting the edges at one height.
@@ -195,12 +200,14 @@ describe('each example', () => {
 });
 
 // Data sets whose picture has a catch: a repeat at -1 -1, which the report writes as it writes none; a sighting
-// there that is not repeated; a pair whose shorter way crosses the edge, one that goes straight at exactly half the
-// circle, one sighting alone, a period that runs past the year's end and one of no days.
+// there that is not repeated; a pair whose shorter way crosses 0 on an arc, and the edge of the whole circle, one
+// that goes straight at exactly half the circle, one sighting alone, a period that runs past the year's end and one
+// of no days.
 const kulonlegesek = {
   'repeat at -1 -1': '2 5 1 0 0\n10 -1 -1 1\n10 -1 -1 2\n',
   'unrepeated at -1 -1': '2 5 1 0 0\n10 -1 -1 1\n11 -1 -1 2\n',
-  'across the edge': '3 5 1 0 0\n5 10 -350 1\n6 -20 350 2\n7 0 100 3\n',
+  'across 0': '3 5 1 0 0\n5 10 -350 1\n6 -20 350 2\n7 0 100 3\n',
+  'across the edge': '4 5 1 0 0\n5 200 10 1\n6 -200 350 2\n7 0 120 3\n8 0 240 4\n',
   'half the circle': '2 5 1 0 0\n5 0 90 1\n6 7 270 2\n',
   'one sighting': '1 5 1 0 0\n5 3 3 1\n',
   'period past the year': '2 5 50 0 0\n330 0 0 1\n360 1 1 2\n',
@@ -300,12 +307,90 @@ describe('every sighting seen', () => {
         'Sighting 7: day 150, north 47, east 19, bird 3; made where sighting 5 was.');
       // In view first, since WebDriver moves the pointer to no element outside it.
       await lap.$eval('#terkep', (e) => e.scrollIntoView({ block: 'center' }));
-      await lap.hover('#terkep .talalat[data-sorszam="3"]');
+      await lap.hover('#terkep [data-sorszamok="3"] .talalat');
       assert.equal(await lap.$eval('#jel', (e) => e.textContent), 'Sighting 3: day 200, north 50, east 350, bird 5.');
     } finally {
       await lap.click('#tablazat-gomb');
     }
   });
+});
+
+// Each mark of the map as pointing finds it: what the browser's hit test finds on top at points across the mark, from
+// its middle out, and the tap target that is, by the sightings it names; the mark's middle in the viewport; and the
+// plot's width there, the axis's.
+const celzottJelek = (lap) =>
+  lap.evaluate(() => {
+    const terkep = document.getElementById('terkep');
+    terkep.scrollIntoView({ block: 'center' });
+    const tengely = terkep.querySelector('path.tengely').getBoundingClientRect();
+    const jelek = [...terkep.querySelectorAll('circle.megfigyeles[data-sorszam]')].map((jel) => {
+      const [cx, cy, r] = ['cx', 'cy', 'r'].map((n) => Number(jel.getAttribute(n)));
+      const pont = (t, k) => new DOMPoint(cx + t * Math.cos((k * Math.PI) / 4), cy + t * Math.sin((k * Math.PI) / 4))
+        .matrixTransform(jel.getScreenCTM());
+      const pontok = [0, r / 2, r].flatMap((t) => Array.from({ length: 8 }, (_, k) => pont(t, k)));
+      const nevek = pontok.map((p) => document.elementFromPoint(p.x, p.y)?.closest('[data-sorszamok]'))
+        .map((e) => (e ? `${e.dataset.sorszamok}: ${e.getAttribute('aria-label')}` : 'none'));
+      return { sorszam: Number(jel.dataset.sorszam), nevek: [...new Set(nevek)], x: pontok[0].x, y: pontok[0].y };
+    });
+    return { jelek, plot: tengely.width };
+  });
+
+describe('every sighting reached by pointing', () => {
+  for (const [szel, magas] of [[390, 844], [1440, 900]]) {
+    test(`the worked example at ${szel} by ${magas}`, async (t) => {
+      const { lap } = oldal;
+      if (!(await kepernyo(lap, szel, magas))) {
+        t.skip(`${motor}: the window is ${await lap.evaluate(() => innerWidth)} px wide at the least`);
+        await kepernyo(lap, 1280, 1000);
+        return;
+      }
+      try {
+        await peldaValasztasa(lap, 'pelda');
+        const { jelek, plot } = await celzottJelek(lap);
+        assert.equal(jelek.length, 7);
+        const xek = jelek.map((j) => j.x);
+        assert.ok(Math.max(...xek) - Math.min(...xek) >= plot / 2,
+          `the marks span ${Math.max(...xek) - Math.min(...xek)} px of the plot's ${plot}`);
+        for (const j of jelek) {
+          // One target over all of the mark, which names it in its numbers and its accessible name.
+          assert.equal(j.nevek.length, 1, `sighting ${j.sorszam}'s mark: ${j.nevek.join('; ')}`);
+          const [szamok, nev] = [j.nevek[0].split(': ', 1)[0], j.nevek[0].split(': ').slice(1).join(': ')];
+          assert.ok(szamok.split(' ').includes(String(j.sorszam)), `sighting ${j.sorszam} under ${j.nevek[0]}`);
+          assert.match(nev, new RegExp(`\\bSighting ${j.sorszam}: day `));
+          // Made at one place, 5 and 7 are named together.
+          if ([5, 7].includes(j.sorszam)) {
+            assert.ok(szamok.split(' ').includes(String(12 - j.sorszam)), `5 and 7 apart: ${j.nevek[0]}`);
+          }
+          // Pointed at, and on a phone's screen tapped, where the driver emulates one.
+          const erintve = szel < 600 && nemFut('telefon') === null;
+          const modok = [['pointed at', () => lap.mouse.move(j.x, j.y)]];
+          if (erintve) {
+            modok.push(['tapped', () => lap.touchscreen.tap(j.x, j.y)]);
+          }
+          for (const [hogyan, lepes] of modok) {
+            // From off the map, which the highlight leaves: the pointer moved there, and tapped where a tap was.
+            await lap.mouse.move(1, 1);
+            if (erintve) {
+              await lap.touchscreen.tap(1, 1);
+            }
+            assert.equal(await lap.$$eval('#terkep .kiemelt', (l) => l.length), 0, 'a mark is highlighted already');
+            await lepes();
+            await ketKepkocka(lap);
+            const felirat = await lap.$eval('#jel', (e) => e.textContent);
+            for (const i of szamok.split(' ')) {
+              assert.match(felirat, new RegExp(`\\bSighting ${i}: day `), `${hogyan} ${j.sorszam}`);
+            }
+            assert.deepEqual((await lap.$$eval('#terkep circle.kiemelt', (l) => l.map((e) => e.dataset.sorszam)))
+              .sort(), szamok.split(' ').sort(), `${hogyan} ${j.sorszam}: the marks highlighted`);
+          }
+        }
+      } finally {
+        // Off the map, so that no later test finds a sighting highlighted.
+        await lap.mouse.move(1, 1);
+        await kepernyo(lap, 1280, 1000);
+      }
+    });
+  }
 });
 
 describe('the days clear of the axes', () => {

@@ -24,7 +24,7 @@ const meretek = (lap) =>
         Math.hypot(e.getScreenCTM().a, e.getScreenCTM().b)]),
     celok: [...document.querySelectorAll('#terkep .talalat')].map((e) => {
       const d = e.getBoundingClientRect();
-      return [Number(e.dataset.sorszam), d.width, d.height];
+      return [e.closest('[data-sorszamok]').dataset.sorszamok, d.width, d.height];
     }),
     jelDb: document.querySelectorAll('#terkep circle.megfigyeles').length,
     szelesseg: document.documentElement.scrollWidth,
@@ -50,7 +50,8 @@ describe('on a phone', () => {
           for (const [szoveg, meret] of m.betuk) {
             assert.ok(meret >= 12, `${nev}: "${szoveg}" is ${meret} px`);
           }
-          assert.equal(m.celok.length, m.jelDb, `${nev}: a mark without a tap target`);
+          assert.deepEqual([...new Set(m.celok.flatMap(([i]) => i.split(' ').map(Number)))].sort((a, b) => a - b),
+            Array.from({ length: m.jelDb }, (_, k) => k + 1), `${nev}: a mark without a tap target`);
           for (const [i, w, h] of m.celok) {
             assert.ok(w >= 24 && h >= 24, `${nev}: sighting ${i}'s target is ${w} by ${h}`);
           }
@@ -248,6 +249,9 @@ describe('labels clear of what they could hide', () => {
 test('typing through a refusal keeps the page\'s height', () =>
   lapon({ hash: '#pelda' }, async (lap) => {
     await kepernyo(lap, 390, 844);
+    // The example's pictures first, which the page draws in a task after its result: a key before them would find
+    // none to keep.
+    await lap.waitForFunction(() => document.querySelector('#terkep .adatok')?.childElementCount > 0);
     const magassag = () => lap.evaluate(() => document.documentElement.scrollHeight);
     await lap.focus('#bemenet');
     await lap.$eval('#bemenet', (e) => e.select());
@@ -256,7 +260,9 @@ test('typing through a refusal keeps the page\'s height', () =>
     for (const [k, betu] of [...szoveg].entries()) {
       await szamitasra(lap, () => lap.keyboard.press(betu === '\n' ? 'Enter' : betu));
       const most = await magassag();
-      assert.ok(Math.abs(most - elozo) < elozo * 0.1, `the page went from ${elozo} px to ${most} px at key ${k}`);
+      // A phone keeps no room for a refusal's words and button over and under its message, so that the report's
+      // first answers are in the first screen: the first refusal adds them, and its notes over the answers kept.
+      assert.ok(Math.abs(most - elozo) < elozo * 0.15, `the page went from ${elozo} px to ${most} px at key ${k}`);
       elozo = most;
     }
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), szoveg);
@@ -399,7 +405,7 @@ describe('the keyboard and a screen reader', () => {
       await lap.keyboard.press('Tab');
       await lap.keyboard.press('Tab');
       assert.equal(await fokusz(), 'TR 3');
-      assert.deepEqual(await lap.$$eval('#terkep .kiemelt', (l) => l.map((e) => e.dataset.sorszam)), ['3', '3']);
+      assert.deepEqual(await lap.$$eval('#terkep .kiemelt', (l) => l.map((e) => e.dataset.sorszam)), ['3']);
       assert.equal(await lap.$eval('#jel', (e) => e.textContent), 'Sighting 3: day 200, north 50, east 350, bird 5.');
       assert.deepEqual(await lap.$$eval('#tablazat tbody tr', (l) => l.map((e) => e.lastElementChild.textContent)),
         ['1, 2, 3, 4, 5', '2, 3, 5', '4, 5', '5', '5', '2, 5', '3, 5']);
@@ -428,6 +434,27 @@ describe('the keyboard and a screen reader', () => {
       assert.equal(await lap.$eval('#uzenet', (e) => e.getAttribute('aria-live')), 'polite');
     }));
 });
+
+// The map's marks as a screen reader finds them: one image a group of sightings, named by each of them, the
+// drawing itself hidden.
+test('a screen reader finds each sighting on the map, those drawn together named together',
+  { skip: nemFut('akadalymentesFa') ?? false }, () =>
+  lapon({ hash: '#pelda' }, async (lap) => {
+    await kepernyo(lap, 1440, 900);
+    await peldaValasztasa(lap, 'pelda');
+    const nevek = [];
+    const bejaras = (csomopont) => {
+      if (csomopont.role === 'img' || csomopont.role === 'image') {
+        nevek.push(csomopont.name);
+      }
+      (csomopont.children ?? []).forEach(bejaras);
+    };
+    bejaras(await lap.accessibility.snapshot({ root: await lap.$('#terkep'), interestingOnly: false }));
+    assert.deepEqual(nevek.map((n) => n.match(/^Sightings? \d+(?:(?:, | and )\d+)*/)?.[0]),
+      ['Sightings 1 and 2', 'Sighting 3', 'Sighting 4', 'Sightings 5 and 7', 'Sighting 6']);
+    assert.match(nevek[3], /^Sightings 5 and 7, made at one place: Sighting 5: day 10, north 47, east 19, bird 5; /);
+    await kepernyo(lap, 1280, 1000);
+  }));
 
 describe('UTF-16 converted in the page', () => {
   for (const nev of ['utf16-le', 'utf16-be']) {

@@ -206,9 +206,10 @@ export class WebDriverLap {
     };
   }
 
-  // A click of the pointer at x, y of the viewport, as puppeteer's mouse clicks.
+  // A click of the pointer at x, y of the viewport, and the pointer moved there, as puppeteer's mouse does them.
   get mouse() {
-    return { click: (x, y) => this.vezeto.actions().move({ x: Math.round(x), y: Math.round(y) }).click().perform() };
+    const ide = (x, y) => this.vezeto.actions().move({ x: Math.round(x), y: Math.round(y) });
+    return { click: (x, y) => ide(x, y).click().perform(), move: (x, y) => ide(x, y).perform() };
   }
 
   evaluate(fv, ...ertekek) {
@@ -267,7 +268,13 @@ export class WebDriverLap {
       if (belso[0] === width && belso[1] === height) {
         return;
       }
-      await ablak.setRect({ width: kulso.width + width - belso[0], height: kulso.height + height - belso[1] });
+      const meret = { width: kulso.width + width - belso[0], height: kulso.height + height - belso[1] };
+      try {
+        await ablak.setRect(meret);
+      } catch (hiba) {
+        hiba.message += ` (the window ${JSON.stringify(kulso)}, its view ${belso}, asked ${JSON.stringify(meret)})`;
+        throw hiba;
+      }
     }
   }
 
