@@ -12,6 +12,7 @@ export const elemek = {
   hivatkozasCim: $('hivatkozas-cim'),
   forras: $('forras'),
   visszavonasGomb: $('visszavonas'),
+  megorzes: $('megorzes'),
   helyben: $('helyben'),
   reszlet: $('reszlet'),
   reszletSzoveg: $('reszlet-szoveg'),

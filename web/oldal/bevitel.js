@@ -3,18 +3,17 @@
 // made a computation of the program's.
 import { aktualisSzamitas, elemek, meres } from './allapot.js';
 import { alkalmazas as megjelenites, beirtSzamitasa } from './alkalmazas.js';
-import { aktualisBemenet, atiras, elhagyas, gepelve, indulas, lepesCelja, tortenetCelja, tortenetLepes, ujBemenet,
-  valtas, veremVisszaadasa, veremVisszaadva, visszaLepes } from './bemenet.js';
+import { tar } from './bemenet.js';
 import { blobElolvasasa } from './beolvasas.js';
 import { dobozAlapja, dobozLegujabb, dobozLepese, dobozLepne } from './doboz.js';
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
 import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
 import { atalakithatoFajl, elozetesMutatasa, tajekoztatas } from './megjelenites.js';
-import { atalakitasForrasa, fajlForrasa, kihagyasSzavakkal, mappaSzavakkal, tobbFajlSzavakkal, ujraKerveSzavakkal,
+import { atalakitasForrasa, fajlForrasa, kihagyasSzavakkal, mappaSzavakkal, tobbFajlSzavakkal,
   valtozottSzavakkal } from './szavak.js';
-import { taroltAllapot, taroltBlobok, tarolasKorlat } from './tarolas.js';
-import { kezdoAllapot, veremMelyseg } from './visszavonas.js';
+
+const { aktualisBemenet, atiras, gepelve, ujBemenet, valtas } = tar;
 
 // Shows the input bemenet and computes its report; the text area's own undo then has nothing of the person's. A text
 // typed is not selected at a place a message names (helyMutatasa false), as the person types on there. Of a Blob,
@@ -51,7 +50,7 @@ function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {
     if (elutasitas !== undefined) {
       if (valtozott) {
         valtozottak.set(bemenet.azonosito, elutasitas);
-        elhagyas(bemenet.azonosito);
+        tar.elhagyas(bemenet.azonosito);
       }
       tajekoztatas(elutasitas);
       return 'elutasitva';
@@ -169,8 +168,7 @@ export function billentyu(e) {
 
 // The stack kept before a reload is back once its Blobs are read: Undo and Back wait for it till then, so that they
 // reach what they reached before the reload.
-let veremVarasa = Promise.resolve();
-const veremmel = (tevekenyseg) => (veremVisszaadva() ? tevekenyseg() : veremVarasa.then(tevekenyseg));
+const veremmel = (tevekenyseg) => (tar.veremVisszaadva() ? tevekenyseg() : tar.veremre().then(tevekenyseg));
 
 // Each step of Undo, Redo, Back and Forward is taken once the one before has put its input in place, which for a
 // file waits for its bytes; an error of one is thrown on its own, and the next steps are still taken.
@@ -182,10 +180,11 @@ const sorban = (lepes) => {
   return lepesek;
 };
 
-export const lapVisszavonasa = (irany = 'vissza') => sorban(() => {
-  const bemenet = lepesCelja(irany);
+// A paste that Undo holds in the page's store alone is read from it first.
+export const lapVisszavonasa = (irany = 'vissza') => sorban(async () => {
+  const bemenet = await tar.betoltes(tar.lepesCelja(irany));
   return bemenet === null ? null : helyere(bemenet,
-    () => visszaLepes(irany, irany === 'vissza' ? dobozLegujabb() : null), { ujra: true });
+    () => tar.visszaLepes(irany, irany === 'vissza' ? dobozLegujabb() : null), { ujra: true });
 });
 
 // Opens the file fajl, with the page's note megjegyzes; a file too long for where the program runs, or one that
@@ -246,9 +245,9 @@ export async function utf16Atalakitasa() {
 export const tortenetValtozasa = () => sorban(async () => {
   const allapot = history.state;
   const azonosito = allapot?.bemenet;
-  const cel = tortenetCelja(azonosito);
+  const cel = await tar.betoltes(tar.tortenetCelja(allapot));
   if (cel !== null) {
-    if (await helyere(cel, () => tortenetLepes(azonosito), { ujra: true }) === 'elutasitva') {
+    if (await helyere(cel, () => tar.tortenetLepes(allapot), { ujra: true }) === 'elutasitva') {
       atiras(aktualisBemenet());
     }
     return;
@@ -262,9 +261,8 @@ export const tortenetValtozasa = () => sorban(async () => {
   let uj = null;
   if (pelda !== null && (aktualisBemenet()?.pelda !== pelda || allapot === null)) {
     uj = peldaBemenet(pelda);
-  } else if (pelda === null && allapot?.mi && allapot.bemenet !== aktualisBemenet()?.azonosito) {
-    uj = { fajta: 'uzenet', azonosito: allapot.bemenet,
-      szoveg: ujraKerveSzavakkal(allapot.mi, tarolasKorlat, veremMelyseg) };
+  } else if (pelda === null) {
+    uj = tar.bejegyzesElveszett(allapot);
   }
   if (uj !== null) {
     valtas(uj, 'csere');
@@ -278,30 +276,19 @@ export const tortenetValtozasa = () => sorban(async () => {
 const rovidSzoveg = 65536;
 
 // The page starts with the example its address names, or else with the last input it held before it was loaded
-// again in this tab, or else with the first example, elsoPelda, and its stack comes back under it (kezdoAllapot). An
-// example's report, messages and status, which the build wrote into the page, are shown at once, and its computation
-// waits for the program; a Blob is read from the store first. The Blobs of the stack are read after the first input
-// is shown, which waits for none of them. Returns { elore, helyben }: whether the example's were shown, and whether
-// the first computation is a text short enough to run on the page's thread.
+// again in this tab, or else with the first example, elsoPelda, and its stack comes back under it (the store's
+// kezdes). An example's report, messages and status, which the build wrote into the page, are shown at once, and
+// its computation waits for the program. A text typed while the store was read stays as it is. Returns
+// { elore, helyben }: whether the example's were shown, and whether the first computation is a text short enough to
+// run on the page's thread.
 export async function kezdes(elsoPelda) {
-  const tarolt = taroltAllapot();
-  const pelda = cimbeliPelda();
-  const blobAzonositok = [tarolt.jel, ...tarolt.verem.vissza, ...tarolt.verem.elore]
-    .filter((b) => b?.fajta === 'blob').map((b) => b.azonosito);
-  const allapot = (blobok) => kezdoAllapot({ pelda, tarolt, blobok, korlat: tarolasKorlat, elsoPelda, ujBemenet,
-    peldaBemenet });
-  const blobbal = pelda === null && tarolt.jel?.fajta === 'blob';
-  const kezdo = allapot(blobbal ? await taroltBlobok(blobAzonositok) : new Map());
-  const { jelenlegi: bemenet } = kezdo;
-  indulas(bemenet);
+  const { bemenet, gepelt } = await tar.kezdes({ pelda: cimbeliPelda(), elsoPelda });
+  if (gepelt) {
+    return { elore: false, helyben: false };
+  }
   alkalmazas(bemenet);
   if (bemenet.fajta === 'pelda') {
     elozetesMutatasa(peldaSablonja(bemenet.pelda).dataset);
-  }
-  if (blobbal || blobAzonositok.length === 0) {
-    veremVisszaadasa(kezdo.verem);
-  } else {
-    veremVarasa = taroltBlobok(blobAzonositok).then((blobok) => veremVisszaadasa(allapot(blobok).verem));
   }
   return { elore: bemenet.fajta === 'pelda',
     helyben: bemenet.fajta === 'szoveg' && bemenet.szoveg.length <= rovidSzoveg };

@@ -206,7 +206,7 @@ export const reszletSzavakkal = (mutatott, egesz, sorVegen = true) =>
 export function bemenetSzavakkal(bemenet) {
   switch (bemenet.fajta === 'blob' ? bemenet.eredet : bemenet.fajta) {
     case 'pelda':
-      return `the example ${bemenet.nev}`;
+      return bemenet.nev === undefined ? 'an example' : `the example ${bemenet.nev}`;
     case 'fajl':
       return `the file ${nevKent(bemenet.nev)}${bemenet.masolat ? ' as it was when opened' : ''}`;
     case 'beillesztes':
@@ -222,9 +222,22 @@ export function bemenetSzavakkal(bemenet) {
   }
 }
 
-// The Undo button's words, of the input it brings back.
-export const visszaSzavakkal = (bemenet) => `Back to ${bemenet.fajta === 'szoveg' ? 'your text' :
-  bemenetSzavakkal(bemenet)}`;
+// What to do to have the input bemenet again, in the words after "no longer held: ".
+const ujraKell = (bemenet) => (bemenet?.fajta === 'blob' && bemenet.eredet !== 'szoveg' ?
+  (bemenet.eredet === 'beillesztes' ? 'paste it again' : 'open it again') : (bemenet?.fajta === 'pelda' ?
+  'choose it again' : 'type or paste it again'));
+
+// The Undo button's words, of the input it brings back: one the page holds no more (an uzenet that names what it
+// was, mi) says so, and what to do.
+export function visszaSzavakkal(bemenet) {
+  if (bemenet.fajta === 'uzenet' && bemenet.ok === 'uzenet') {
+    return 'Back to the page\'s message';
+  }
+  if (bemenet.fajta === 'uzenet' && bemenet.ok !== undefined) {
+    return `Back to ${bemenet.mi ? bemenetSzavakkal(bemenet.mi) : 'an input'}, no longer held: ${ujraKell(bemenet.mi)}`;
+  }
+  return `Back to ${bemenet.fajta === 'szoveg' ? 'your text' : bemenetSzavakkal(bemenet)}`;
+}
 
 // The note and the source line of a part view made the text: the first mutatott bytes of the input bemenet are kept,
 // the rest left out. The note names what was kept, as the rest, rounded, may be as large as the whole.
@@ -256,17 +269,64 @@ export const valtozottSzavakkal = (nev) => `${nevKent(nev)} changed or is gone o
 // The note of several files dropped, the first of them, nev, opened.
 export const tobbFajlSzavakkal = (nev, db) => `Opened ${nevKent(nev)}, the first of ${db} dropped; drop one at a time.`;
 
-// What the page says of an input it held and holds no more: one of more than the melyseg inputs it keeps to go
-// back to, or a file or a paste past the korlat bytes of them it keeps for a reload, or whose room another tab
-// took, or that the browser keeps none of.
-export function ujraKerveSzavakkal(bemenet, korlat, melyseg) {
-  const mi = bemenetSzavakkal(bemenet);
-  // A paste is named by its size already.
-  const meret = bemenet.meret === undefined || bemenet.eredet === 'beillesztes' ? '' :
-    ` (${meretSzavakkal(bemenet.meret)})`;
-  return `${mi.charAt(0).toUpperCase()}${mi.slice(1)}${meret} is no longer held by the page, which keeps the last ${melyseg} inputs, ` +
-    `files and long pastes among them up to ${meretSzavakkal(korlat)} in all where the browser lets it: open, ` +
-    'paste or type it again.';
+// Why the page keeps an input no more, or a reload will not bring it back, by the reason's name ok; m holds the
+// limits: melyseg inputs to go back to, korlat bytes of files and pastes kept for a reload, memoria bytes of pastes
+// held for Undo. The reasons of the tab's storage (ful...), of the browser's store of files and pastes (tar...), and
+// of the page's own rules.
+export const okok = {
+  melyseg: (m) => `the page keeps the last ${m.melyseg} inputs to go back to, and more came after it`,
+  korlat: (m) => `the page keeps up to ${meretSzavakkal(m.korlat)} of files and long pastes for a reload`,
+  memoria: (m) => `the page holds up to ${meretSzavakkal(m.memoria)} of pastes in memory for Undo`,
+  eltunt: () => 'it is gone from the browser\'s store for the page, whose room another tab took or whose data was ' +
+    'cleared',
+  serult: () => 'what was kept of it could not be read back, so it was dropped',
+  valtozat: () => 'another version of the page kept it, in a form this one does not read',
+  fulKi: () => 'this browser keeps nothing for the tab',
+  fulTele: () => 'the tab\'s storage is full',
+  tarKi: () => 'this browser keeps no files or long pastes for the page',
+  tarKvota: () => 'the browser\'s storage for the page has no room for it',
+  tarBlob: () => 'this browser failed to store its bytes',
+  tarBlokkolt: () => 'another tab, of an older version of the page, holds the page\'s store',
+  tarLassu: () => 'the browser\'s store for the page did not open in time',
+  tarUjabb: () => 'a newer version of the page, in another tab, took over its store',
+  tarHiba: () => 'the browser\'s store for the page failed',
+  uzenet: () => 'the page keeps none of its own messages for a reload',
+};
+
+const nagyBetuvel = (szoveg) => `${szoveg.charAt(0).toUpperCase()}${szoveg.slice(1)}`;
+
+// An input in words with its size, where its words do not tell it already: a file's and a conversion's.
+const merettel = (bemenet) => `${bemenetSzavakkal(bemenet)}${bemenet.meret === undefined ||
+  bemenet.eredet === 'beillesztes' ? '' : ` (${meretSzavakkal(bemenet.meret)})`}`;
+
+// What the page says where Undo, Back or a reload comes to an input it holds no more: the input mi was (null where
+// even that could not be read back), why, by the reason ok, and what to do.
+export function elveszettSzavakkal(mi, ok, m) {
+  if (ok === 'uzenet') {
+    return `The page's message that was here is not kept: ${okok[ok](m)}.`;
+  }
+  return `${nagyBetuvel(mi ? merettel(mi) : 'an input')} is no longer held by the page: ${okok[ok](m)}. ` +
+    `${nagyBetuvel(ujraKell(mi))}.`;
+}
+
+// What the page says where the stack kept for a reload could not be read back, by the reason ok.
+export const veremElveszettSzavakkal = (ok) => 'The inputs that Undo reached before the reload are no longer held ' +
+  `by the page: ${ok === 'valtozat' ? 'another version of the page kept them, in a form this one does not read' :
+    'what was kept of them could not be read back, so they were dropped'}.`;
+
+// What the page says at the time an input is not kept, by the reason ok: of the input mi, or, with mi null, of
+// every input of the tab.
+export function megorzesSzavakkal(mi, ok, m) {
+  if (mi?.fajta === 'blob' && (ok === 'tarKvota' || ok === 'korlat')) {
+    const mit = { fajl: `file ${nevKent(mi.nev)}`, beillesztes: 'paste',
+      atalakitas: `conversion of ${nevKent(mi.nev)} to UTF-8`,
+      szoveg: 'text you typed', hivatkozas: 'data set of the link you opened' }[mi.eredet];
+    return `The ${meretSzavakkal(mi.meret)} ${mit} is too large to keep for a reload: ${okok[ok](m)}.`;
+  }
+  if (ok === 'memoria') {
+    return `Undo will not bring back ${mi ? merettel(mi) : 'an input'}: ${okok[ok](m)}.`;
+  }
+  return `A reload will not bring back ${mi ? merettel(mi) : 'the inputs of this tab'}: ${okok[ok](m)}.`;
 }
 
 // The note of a page whose program runs on its own thread, which reads at most korlat bytes there.

@@ -1,12 +1,16 @@
 // The page's words, in node: the answers of a record, the period, the messages and the notes.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { fajlForrasa, idoszakSzavakkal, kihagyasSzavakkal, megfigyelesSzavakkal, meretSzavakkal, mondatReszei, nevKent,
-  oldalUzenete, peldaCimkeje, regiSzavakkal, reszekSzovege, reszletSzavakkal, ujraKerveSzavakkal, uzenetSzavakkal,
-  valaszai, valaszokReszekben, valaszokSzavakkal, visszaSzavakkal } from './szavak.js';
+import { elveszettSzavakkal, fajlForrasa, idoszakSzavakkal, kihagyasSzavakkal, megfigyelesSzavakkal,
+  megorzesSzavakkal, meretSzavakkal, mondatReszei, nevKent, oldalUzenete, peldaCimkeje, regiSzavakkal, reszekSzovege,
+  reszletSzavakkal, uzenetSzavakkal, valaszai, valaszokReszekben, valaszokSzavakkal, visszaSzavakkal } from
+  './szavak.js';
 
 // A name as the page's sentences hold it, set apart (nevKent).
 const n = (nev) => `\u2068${nev}\u2069`;
+
+// The limits as the store sets them.
+const korlatok = { melyseg: 20, korlat: 64 * 1048576, memoria: 256 * 1048576 };
 
 const megfigyeles = (nap, No, Ea, madar, tav, melyik) =>
   ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav, melyik } });
@@ -172,7 +176,7 @@ test('the note over the last accepted answers says why the input now given has n
 test('sizes are told in bytes, KiB and MiB, and the part shown as it ends', () => {
   assert.deepEqual([0, 1, 30, 1023, 1024, 65536, 1048575, 1048576, 10 * 1048576 + 104858].map(meretSzavakkal),
     ['0 bytes', '1 byte', '30 bytes', '1023 bytes', '1.0 KiB', '64.0 KiB', '1024.0 KiB', '1.0 MiB', '10.1 MiB']);
-  assert.ok(ujraKerveSzavakkal({ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 30 }, 64 * 1048576, 20)
+  assert.ok(elveszettSzavakkal({ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 30 }, 'eltunt', korlatok)
     .startsWith(`The file ${n('a.txt')} (30 bytes) is no longer held`));
   assert.equal(reszletSzavakkal(65536, 10485760),
     'The text shows the first 64.0 KiB of 10.0 MiB, read-only; the program was given the whole.');
@@ -223,15 +227,39 @@ test('a name in the page\'s sentence is set apart from it, a <bdi> of its own', 
   assert.deepEqual(mondatReszei(''), []);
 });
 
-test('an input the page holds no more is named and asked for again', () => {
-  const vege = 'is no longer held by the page, which keeps the last 20 inputs, files and long pastes among them up ' +
-    'to 64.0 MiB in all where the browser lets it: open, paste or type it again.';
-  for (const [bemenet, vart] of [
-    [{ fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 70 * 1048576 }, `The file ${n('a.txt')} (70.0 MiB) ${vege}`],
-    [{ fajta: 'blob', eredet: 'beillesztes', nev: '-', meret: 10485760 }, `The 10.0 MiB paste ${vege}`],
-    [{ fajta: 'szoveg' }, `Your text ${vege}`],
+test('an input the page holds no more is named, with why, and asked for again', () => {
+  const fajl = { fajta: 'blob', eredet: 'fajl', nev: 'a.txt', meret: 70 * 1048576 };
+  const paste = { fajta: 'blob', eredet: 'beillesztes', nev: '-', meret: 10485760 };
+  for (const [mi, ok, vart] of [
+    [fajl, 'korlat', `The file ${n('a.txt')} (70.0 MiB) is no longer held by the page: the page keeps up to 64.0 MiB ` +
+      'of files and long pastes for a reload. Open it again.'],
+    [paste, 'melyseg', 'The 10.0 MiB paste is no longer held by the page: the page keeps the last 20 inputs to go ' +
+      'back to, and more came after it. Paste it again.'],
+    [{ fajta: 'szoveg' }, 'fulTele', 'Your text is no longer held by the page: the tab\'s storage is full. Type or ' +
+      'paste it again.'],
+    [null, 'serult', 'An input is no longer held by the page: what was kept of it could not be read back, so it was ' +
+      'dropped. Type or paste it again.'],
   ]) {
-    assert.equal(ujraKerveSzavakkal(bemenet, 64 * 1048576, 20), vart);
+    assert.equal(elveszettSzavakkal(mi, ok, korlatok), vart);
+  }
+  assert.equal(visszaSzavakkal({ fajta: 'uzenet', mi: fajl, ok: 'tarBlob' }),
+    `Back to the file ${n('a.txt')}, no longer held: open it again`);
+  assert.equal(visszaSzavakkal({ fajta: 'uzenet', mi: null, ok: 'serult' }),
+    'Back to an input, no longer held: type or paste it again');
+});
+
+test('what a reload will not bring back, said at the time', () => {
+  const fajl = { fajta: 'blob', eredet: 'fajl', nev: 'big.txt', meret: 30 * 1048576 };
+  for (const [mi, ok, vart] of [
+    [fajl, 'tarKvota', `The 30.0 MiB file ${n('big.txt')} is too large to keep for a reload: the browser's storage for the ` +
+      'page has no room for it.'],
+    [{ ...fajl, eredet: 'beillesztes' }, 'korlat', 'The 30.0 MiB paste is too large to keep for a reload: the page ' +
+      'keeps up to 64.0 MiB of files and long pastes for a reload.'],
+    [fajl, 'tarBlob', `A reload will not bring back the file ${n('big.txt')} (30.0 MiB): this browser failed to store its ` +
+      'bytes.'],
+    [null, 'fulKi', 'A reload will not bring back the inputs of this tab: this browser keeps nothing for the tab.'],
+  ]) {
+    assert.equal(megorzesSzavakkal(mi, ok, korlatok), vart);
   }
 });
 

@@ -1,168 +1,199 @@
-// What a reload brings back. The tab's sessionStorage, which lasts as long as the tab, keeps its last input and the
-// page's undo stack of those before it, each as a record with no Blob; IndexedDB keeps the Blobs of those inputs,
-// files and long pastes, for all the page's tabs, up to tarolasKorlat bytes in all: the tab's first, the current
-// input's before the stack's, and the newest of the others, which other tabs may want, in the room left.
-import { blobTerv, megorzott } from './visszavonas.js';
+// The browser's storage behind the small adapter that the store of inputs (bemenetTar.js) writes and reads through:
+// the tab's sessionStorage (ful) and the IndexedDB store of Blobs that the page's tabs share. No call throws or
+// waits without end; each failure comes back as the name of its reason (szavak.js's okok), so that the store can
+// say what a reload will not bring back, and why. The store's rules hold nothing of this module's, so that they run
+// in node against an adapter in memory of the same shape:
+//   ful.olvas(kulcs) -> { ertek: string | null, ok: null | reason }
+//   ful.ir(kulcs, ertek) -> null | reason; ful.torol(kulcs)
+//   blobLista() -> Promise<{ rekordok: [[kulcs, rekord]], ok }>, every record with its key
+//   blobOlvasas(kulcsok) -> Promise<{ rekordok: Map kulcs -> rekord, ok }>
+//   blobIras(muveletek) -> Promise<null | reason>: [{ kulcs, ertek }] in one transaction, all or none; ertek null
+//     deletes
 
-const szovegKulcs = 'feladat: your text';
-const jelKulcs = 'feladat: last input';
-const veremKulcs = 'feladat: undo';
-const bemenetKulcs = (azonosito) => `feladat: input ${azonosito}`;
+// The store's version: 2 holds the records of tarRekord.js's valtozat 2; the one before held records unchecked,
+// which its upgrade drops.
+const adatbazisValtozat = 2;
 
-// The Blobs the page keeps, in all, for its reloads; past this a file or a paste is named and asked for again.
-export const tarolasKorlat = 64 * 1048576;
+// An open of the store that another tab's connection blocks, as one of an older version may for as long as that tab
+// lives, is given up at once; one that has not completed in so many ms, as a slow disk's, then too.
+export const nyitasIdeje = 5000;
 
-// A browser that keeps nothing for the tab, or has no room left there, brings nothing back; iras says whether it
-// wrote.
-function iras(kulcs, ertek) {
+// The tab's storage, or the reason there is none: Firefox with dom.storage.enabled off gives null, and a browser
+// that forbids it throws.
+function munkamenet() {
   try {
-    sessionStorage.setItem(kulcs, ertek);
-    return true;
-  } catch {
-    return false;
-  }
-}
-
-function olvasas(kulcs) {
-  try {
-    return sessionStorage.getItem(kulcs);
+    return window.sessionStorage ?? null;
   } catch {
     return null;
   }
 }
 
-function torles(kulcs) {
-  try {
-    sessionStorage.removeItem(kulcs);
-  } catch {
-    // Nothing was kept there to delete.
-  }
-}
+const fulOka = (hiba) => (hiba?.name === 'QuotaExceededError' || hiba?.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
+  hiba?.code === 22 ? 'fulTele' : 'fulKi');
 
-const jsonOlvasas = (kulcs) => {
-  try {
-    return JSON.parse(olvasas(kulcs));
-  } catch {
-    return null;
-  }
+const ful = {
+  olvas(kulcs) {
+    const tar = munkamenet();
+    if (tar === null) {
+      return { ertek: null, ok: 'fulKi' };
+    }
+    try {
+      return { ertek: tar.getItem(kulcs), ok: null };
+    } catch {
+      return { ertek: null, ok: 'fulKi' };
+    }
+  },
+  ir(kulcs, ertek) {
+    const tar = munkamenet();
+    if (tar === null) {
+      return 'fulKi';
+    }
+    try {
+      tar.setItem(kulcs, ertek);
+      return null;
+    } catch (hiba) {
+      return fulOka(hiba);
+    }
+  },
+  torol(kulcs) {
+    try {
+      munkamenet()?.removeItem(kulcs);
+    } catch {
+      // Nothing was kept there to delete.
+    }
+  },
 };
-
-// The typed text that the input now is, written at each key.
-export const szovegTarolasa = (szoveg) => iras(szovegKulcs, szoveg);
-
-// The stack's records written in this tab's storage, by azonosito.
-let irtak = new Set();
-// The Blobs last asked of the store, by azonosito in the order wanted, or null before any.
-let utolsoKivant = null;
-
-// The input bemenet is now the current one, and verem the stack before it. The tab keeps every text of them: the
-// stack holds 20 inputs, and a typed text is 64 Ki characters at the most, beyond which it is a Blob, so 21 texts of
-// 1.3 Mi characters in all, where Chromium, Firefox and WebKitGTK each took 79 texts of 64 Ki characters from a tab
-// (from disk and over http alike). A text that finds no room even so is kept as what it was, which a reload names
-// and asks for again.
-export function allapotTarolasa(bemenet, verem) {
-  const jel = megorzott(bemenet);
-  if (bemenet.fajta === 'szoveg') {
-    szovegTarolasa(jel.szoveg);
-    delete jel.szoveg;
-  }
-  iras(jelKulcs, JSON.stringify(jel));
-  const rekordok = [...verem.vissza, ...verem.elore];
-  iras(veremKulcs, JSON.stringify({ vissza: verem.vissza.map((b) => b.azonosito),
-    elore: verem.elore.map((b) => b.azonosito) }));
-  const kell = new Set(rekordok.map((b) => b.azonosito));
-  for (const azonosito of irtak) {
-    if (!kell.has(azonosito)) {
-      torles(bemenetKulcs(azonosito));
-    }
-  }
-  for (const b of rekordok.filter((r) => !irtak.has(r.azonosito))) {
-    const leiras = megorzott(b);
-    if (!iras(bemenetKulcs(b.azonosito), JSON.stringify(leiras)) && b.fajta === 'szoveg') {
-      delete leiras.szoveg;
-      iras(bemenetKulcs(b.azonosito), JSON.stringify(leiras));
-    }
-  }
-  irtak = kell;
-  const blobok = [bemenet, ...[...verem.vissza].reverse(), ...[...verem.elore].reverse()]
-    .filter((b) => b.fajta === 'blob');
-  // The store is written only when the Blobs wanted, or their order, change: not at each change among texts and
-  // examples.
-  const kivant = blobok.map((b) => b.azonosito).join(' ');
-  if (kivant !== utolsoKivant) {
-    utolsoKivant = kivant;
-    blobokTarolasa(blobok);
-  }
-}
-
-// What the tab kept: { jel, szoveg, verem }, the last input's record, the text it was when typed, and the stack's
-// records, or nulls and an empty stack.
-export function taroltAllapot() {
-  const index = jsonOlvasas(veremKulcs) ?? { vissza: [], elore: [] };
-  const rekord = (azonosito) => jsonOlvasas(bemenetKulcs(azonosito)) ?? { fajta: 'szoveg', azonosito };
-  irtak = new Set([...index.vissza, ...index.elore]);
-  return { jel: jsonOlvasas(jelKulcs), szoveg: olvasas(szovegKulcs),
-    verem: { vissza: index.vissza.map(rekord), elore: index.elore.map(rekord) } };
-}
 
 const keres = (k) => new Promise((kesz, hiba) => {
   k.onsuccess = () => kesz(k.result);
   k.onerror = () => hiba(k.error);
 });
 
-// The page's one connection to its store, kept open: Firefox reads no Blob of a store whose connection was closed.
-let adatbazis = null;
+// The page's one connection to its store, kept open while no newer version asks for it, since Firefox reads no Blob
+// of a store whose connection was closed: { db }, or { ok }, the reason there is none; null before the first open.
+let kapcsolat = null;
+// The open under way, and who waits to hear that another tab's connection blocks it.
+let fuggo = null;
+const blokkoltJelzesek = new Set();
 
-async function tar(mod) {
-  if (adatbazis === null) {
-    const nyitas = indexedDB.open('feladat', 1);
-    nyitas.onupgradeneeded = () => nyitas.result.createObjectStore('bemenet');
-    adatbazis = keres(nyitas);
-  }
-  const tranzakcio = (await adatbazis).transaction('bemenet', mod);
-  return { tarolo: tranzakcio.objectStore('bemenet'), kesz: new Promise((kesz, hiba) => {
-    tranzakcio.oncomplete = kesz;
-    tranzakcio.onerror = () => hiba(tranzakcio.error);
-    tranzakcio.onabort = () => hiba(tranzakcio.error);
-  }) };
-}
-
-// Keeps the Blob inputs bemenetek, the most wanted first, as far as the store's room goes (blobTerv).
-async function blobokTarolasa(bemenetek) {
-  try {
-    const { tarolo, kesz } = await tar('readwrite');
-    const tarolt = await keres(tarolo.getAll());
-    const terv = blobTerv({ tarolt, kivant: bemenetek.map(({ azonosito, meret }) => ({ azonosito, meret })),
-      korlat: tarolasKorlat });
-    for (const azonosito of terv.torlendo) {
-      tarolo.delete(azonosito);
+function megnyitas() {
+  return new Promise((kesz) => {
+    let keresem;
+    try {
+      keresem = indexedDB.open('feladat', adatbazisValtozat);
+    } catch {
+      kesz({ ok: 'tarKi' });
+      return;
     }
-    for (const { azonosito, meret, adat } of bemenetek.filter((b) => terv.irando.includes(b.azonosito))) {
-      tarolo.put({ azonosito, ido: Date.now(), meret, adat }, azonosito);
-    }
-    await kesz;
-  } catch {
-    // A browser that keeps no Blob, as for a page opened from disk in some, asks for the input again.
-  }
-}
-
-// The Blobs kept of the inputs azonositok: a Map by azonosito of those the store holds.
-export async function taroltBlobok(azonositok) {
-  const blobok = new Map();
-  if (azonositok.length === 0) {
-    return blobok;
-  }
-  try {
-    const { tarolo, kesz } = await tar('readonly');
-    const olvasasok = azonositok.map((a) => keres(tarolo.get(a)));
-    await kesz;
-    for (const rekord of await Promise.all(olvasasok)) {
-      if (rekord?.adat instanceof Blob) {
-        blobok.set(rekord.azonosito, rekord.adat);
+    keresem.onblocked = () => {
+      kapcsolat ??= { ok: 'tarBlokkolt' };
+      blokkoltJelzesek.forEach((jelzes) => jelzes());
+    };
+    keresem.onupgradeneeded = () => {
+      const db = keresem.result;
+      if (db.objectStoreNames.contains('bemenet')) {
+        db.deleteObjectStore('bemenet');
       }
-    }
-  } catch {
-    // None can be read: each is asked for again.
-  }
-  return blobok;
+      db.createObjectStore('bemenet');
+    };
+    keresem.onerror = () => kesz({ ok: keresem.error?.name === 'VersionError' ? 'tarUjabb' : 'tarKi' });
+    keresem.onsuccess = () => {
+      const db = keresem.result;
+      // A newer version of the page, in another tab, waits for this connection to close, and has the store then.
+      db.onversionchange = () => {
+        db.close();
+        kapcsolat = { ok: 'tarUjabb' };
+      };
+      kesz({ db });
+    };
+  });
 }
+
+// The connection, or the reason there is none. An open that is given up on goes on: the store is used once it
+// completes, and till then each call is told at once that it is blocked.
+function nyitas() {
+  if (kapcsolat !== null && (kapcsolat.db || fuggo === null)) {
+    return Promise.resolve(kapcsolat);
+  }
+  if (fuggo === null) {
+    fuggo = megnyitas().then((eredmeny) => {
+      kapcsolat = eredmeny;
+      fuggo = null;
+      blokkoltJelzesek.clear();
+      return eredmeny;
+    });
+  }
+  if (kapcsolat !== null) {
+    return Promise.resolve(kapcsolat);
+  }
+  return Promise.race([fuggo, new Promise((kesz) => {
+    blokkoltJelzesek.add(kesz);
+    setTimeout(kesz, nyitasIdeje);
+  }).then(() => {
+    kapcsolat ??= { ok: 'tarLassu' };
+    return kapcsolat;
+  })]);
+}
+
+// Runs munka over the store in one transaction of the mode mod: its value, or the reason it failed, which
+// hibaOka gives of the transaction's error.
+async function tranzakcioban(mod, munka, hibaOka = () => 'tarHiba') {
+  const { db, ok } = await nyitas();
+  if (db === undefined) {
+    return { ok };
+  }
+  try {
+    const tranzakcio = db.transaction('bemenet', mod);
+    const ertek = munka(tranzakcio.objectStore('bemenet'));
+    await new Promise((kesz, hiba) => {
+      tranzakcio.oncomplete = kesz;
+      tranzakcio.onerror = () => hiba(tranzakcio.error);
+      tranzakcio.onabort = () => hiba(tranzakcio.error);
+    });
+    return { ertek: await ertek, ok: null };
+  } catch (hiba) {
+    return { ok: hiba?.name === 'QuotaExceededError' ? 'tarKvota' : hibaOka(hiba) };
+  }
+}
+
+// The transaction of muveletek, as blobIras takes them. A put of a Blob that fails but for want of room is the
+// browser failing to store its bytes.
+const iras = async (muveletek) => (await tranzakcioban('readwrite', (tarolo) => {
+  for (const { kulcs, ertek } of muveletek) {
+    if (ertek === null) {
+      tarolo.delete(kulcs);
+    } else {
+      tarolo.put(ertek, kulcs);
+    }
+  }
+}, () => (muveletek.some((m) => m.ertek !== null) ? 'tarBlob' : 'tarHiba'))).ok;
+
+// A record kept as bytes (blobIras) read back as the Blob it was written of.
+const blobkent = (rekord) => (rekord?.adat instanceof ArrayBuffer ? { ...rekord, adat: new Blob([rekord.adat]) } : rekord);
+
+export const bongeszoTarolo = () => ({
+  ful,
+  async blobLista() {
+    const { ertek, ok } = await tranzakcioban('readonly', (tarolo) =>
+      Promise.all([keres(tarolo.getAllKeys()), keres(tarolo.getAll())]));
+    return ok === null ? { rekordok: ertek[0].map((kulcs, i) => [kulcs, blobkent(ertek[1][i])]), ok } :
+      { rekordok: [], ok };
+  },
+  async blobOlvasas(kulcsok) {
+    const { ertek, ok } = await tranzakcioban('readonly', (tarolo) =>
+      Promise.all(kulcsok.map((kulcs) => keres(tarolo.get(kulcs)))));
+    const rekordok = new Map();
+    (ertek ?? []).forEach((rekord, i) => rekord !== undefined && rekordok.set(kulcsok[i], blobkent(rekord)));
+    return { rekordok, ok };
+  },
+  // WebKitGTK's store fails every put of a Blob, though not of its bytes, which are then kept instead, read whole
+  // for the put.
+  async blobIras(muveletek) {
+    const ok = await iras(muveletek);
+    if (ok !== 'tarBlob') {
+      return ok;
+    }
+    return iras(await Promise.all(muveletek.map(async ({ kulcs, ertek }) => ({ kulcs,
+      ertek: ertek?.adat instanceof Blob ? { ...ertek, adat: await ertek.adat.arrayBuffer() } : ertek }))));
+  },
+});

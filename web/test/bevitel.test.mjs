@@ -7,7 +7,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import {
   bajtonkent, beillesztes, beillesztesIde, ctrlBillentyu, eredmeny, esetMappa, fajlMegnyitasa, kimenet,
-  kozosBongeszo, nemFut, pelda, peldaMappa, peldaValasztasa, programBemenete, szamitasra, vartJelentes,
+  kozosBongeszo, nemFut, pelda, peldaMappa, peldaValasztasa, programBemenete, szamitasra, tarolasra, vartJelentes,
 } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -257,6 +257,7 @@ async function gepelesFajlPeldaUjratoltes(lap) {
   await vegere(lap);
   await szamitasra(lap, () => lap.keyboard.type(' 7'));
   await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
+  await tarolasra(lap);
   await peldaValasztasa(lap, 'pelda2');
   await szamitasra(lap, () => lap.reload());
   assert.deepEqual([(await mezo(lap)).szoveg, await lap.evaluate(() => location.hash)], [pelda('pelda2'), '#pelda2']);
@@ -315,14 +316,17 @@ test('after a reload, a file whose copy is gone is named and asked for again, by
   { skip: nemFut('ujratoltes') ?? false }, () =>
   lapon({ hash: '#pelda' }, async (lap) => {
     await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
+    await tarolasra(lap);
     await peldaValasztasa(lap, 'pelda2');
     await tarolasUritese(lap);
     await szamitasra(lap, () => lap.reload());
     const kerve = async (mi) => {
       assert.deepEqual([(await mezo(lap)).szoveg, await lap.$eval('#forras', (e) => e.textContent)], ['', ''], mi);
       assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent),
-        /^The file pelda\.txt \(97 bytes\) is no longer held by the page, .*: open, paste or type it again\.$/, mi);
+        /^The file pelda\.txt \(97 bytes\) is no longer held by the page: it is gone from the browser's store for the page, .*\. Open it again\.$/, mi);
     };
+    await lap.waitForFunction(() => !document.getElementById('visszavonas').hidden, { timeout: 5000 });
+    assert.equal((await bemenet(lap)).gomb, 'Back to the file pelda.txt, no longer held: open it again');
     await visszavonas(lap);
     await kerve('Undo');
     await ujra(lap, 'KeyY');
@@ -334,7 +338,10 @@ test('after a reload, a file whose copy is gone is named and asked for again, by
 
 test('a reload brings back a long paste, a file, and a UTF-16 file with its button', { skip: nemFut('ujratoltes') ?? false },
   () => lapon({}, async (lap) => {
-    const ujratoltes = () => szamitasra(lap, () => lap.reload());
+    const ujratoltes = async () => {
+      await tarolasra(lap);
+      await szamitasra(lap, () => lap.reload());
+    };
     await beillesztes(lap, { eleje: adat, sor: feherSor, darab: 131072 });
     const paste = await programBemenete(lap);
     await ujratoltes();

@@ -76,15 +76,16 @@ export function nemFut(lepes) {
 
 // Starts the engine in a profile of its own, and the server when the page is opened from one. gyoker is the
 // address of the page's folder, ending in "/"; a file that the page saves goes to letoltesek, and the engine's own
-// files to mappa. Firefox and WebKit start in the colour scheme sema (motorok.mjs).
-export async function inditas({ sema = 'light' } = {}) {
+// files to mappa. Firefox and WebKit start in the colour scheme sema (motorok.mjs), Firefox with the preferences
+// firefoxBeallitasok too.
+export async function inditas({ sema = 'light', firefoxBeallitasok = {} } = {}) {
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `feladat-${motor}-`));
   const letoltesek = path.join(profil, 'letoltesek');
   fs.mkdirSync(letoltesek);
   let bongeszo = null;
   let szerver = null;
   try {
-    bongeszo = await bongeszoInditasa(path.join(profil, 'profil'), letoltesek, sema);
+    bongeszo = await bongeszoInditasa(path.join(profil, 'profil'), letoltesek, sema, firefoxBeallitasok);
     let gyoker = pathToFileURL(oldalMappa + path.sep).href;
     if (megnyitasModja === 'http') {
       szerver = await kiszolgalo(oldalMappa);
@@ -240,7 +241,8 @@ export async function megnyitas(kornyezet,
       oldal.lap = new WebDriverLap(kornyezet.bongeszo.vezeto);
       await oldal.lap.setViewport({ width: 1280, height: 1000 });
       await kornyezet.bongeszo.vezeto.get(`${gyoker}index.html${hash}`);
-      await oldal.lap.evaluate(oldalbeliFigyeles);
+      oldal.lap.betoltesUtan = () => oldal.lap.evaluate(oldalbeliFigyeles);
+      await oldal.lap.betoltesUtan();
     } else {
       oldal.lap = await kornyezet.bongeszo.newPage();
       await oldal.lap.setViewport({ width: 1280, height: 1000 });
@@ -373,6 +375,40 @@ export function kozosOldal() {
     }
   });
   return kozos;
+}
+
+// Waits, ido ms at the most, till the page's store holds the bytes of the input now, as a person who reloads after a
+// moment finds them: WebKitGTK's store, which keeps a file's bytes where it refuses its Blob, takes a while.
+export async function tarolasra(lap, ido = 10000) {
+  await lap.evaluate(() => {
+    window.feladatTarolva = null;
+  });
+  await lap.waitForFunction(() => {
+    if (window.feladatTarolva === null) {
+      window.feladatTarolva = false;
+      const kulcs = history.state?.bemenet;
+      const nyitas = indexedDB.open('feladat');
+      nyitas.onsuccess = () => {
+        const db = nyitas.result;
+        try {
+          const keres = db.transaction('bemenet').objectStore('bemenet').getKey(kulcs);
+          keres.onsuccess = () => {
+            window.feladatTarolva = keres.result === undefined ? null : true;
+          };
+          keres.onerror = () => {
+            window.feladatTarolva = null;
+          };
+        } catch {
+          window.feladatTarolva = null;
+        }
+        db.close();
+      };
+      nyitas.onerror = () => {
+        window.feladatTarolva = null;
+      };
+    }
+    return window.feladatTarolva === true;
+  }, { timeout: ido });
 }
 
 // Runs valtozas, which gives the page new input, and waits for the computation it starts, ido ms at the most.

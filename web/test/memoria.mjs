@@ -37,6 +37,11 @@ export function oldalakMemoriaja(kornyezet) {
   return legtobb;
 }
 
+// The memory of the browser's own process, in bytes, as oldalakMemoriaja counts a page's: where Chromium keeps the
+// bytes of a page's Blobs.
+export const bongeszoFolyamatMemoriaja = (kornyezet) =>
+  osszesites(fs.readFileSync(`/proc/${kornyezet.bongeszo.process().pid}/smaps_rollup`, 'utf8'));
+
 const osszesites = (sorok) => (Number(/^Pss:\s+(\d+)/m.exec(sorok)[1]) - Number(/^LazyFree:\s+(\d+)/m.exec(sorok)[1])) *
   1024;
 

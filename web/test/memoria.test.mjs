@@ -6,7 +6,7 @@ import {
   bajtonkent, ctrlBillentyu, eredmeny, kozosBongeszo, nemFut, pelda, peldaValasztasa, szamitasra, vagolapra,
   vartJelentes,
 } from './bongeszo.mjs';
-import { oldalakMemoriaja, tartottMemoria } from './memoria.mjs';
+import { bongeszoFolyamatMemoriaja, oldalakMemoriaja, tartottMemoria } from './memoria.mjs';
 import { motor } from './motorok.mjs';
 
 const kozos = kozosBongeszo();
@@ -54,7 +54,9 @@ describe('memory', { skip: nemFut('memoria') ?? false }, () => {
   test('5,000 recomputations leave the page\'s process within 1.5 times its size after the first 100',
     (t) => kozos.lapon({}, async (lap) => {
       await lap.evaluate(valtogatas, 100);
-      const kezdet = await tartottMemoria(kozos.kornyezet, lap);
+      // Chromium keeps a Blob's bytes in the browser's own process, and the page's process is counted with it there.
+      const bongeszoben = () => (motor === 'chromium' ? bongeszoFolyamatMemoriaja(kozos.kornyezet) : 0);
+      const kezdet = await tartottMemoria(kozos.kornyezet, lap) + bongeszoben();
       const meresek = [];
       for (let k = 0; k < 10; ++k) {
         await lap.evaluate(valtogatas, 490);
@@ -101,5 +103,44 @@ describe('memory', { skip: nemFut('memoria') ?? false }, () => {
       const blobMeret = motor === 'firefox' ? 2 * meret : meret;
       assert.ok(visszavonhato <= kezdet + blobMeret + tures, `the page's process held ${mib(visszavonhato)} MiB`);
       assert.ok(vege <= kezdet + tures, `the page's process held ${mib(kezdet)} MiB, then ${mib(vege)} MiB`);
+    }));
+
+  // Undo holds pastes in memory up to memoriaKorlat (bemenetTar.js) in all; past it the oldest is dropped, with a word.
+  test('ten cycles of a 100 MB paste, Undo and Redo stay within the memory held for Undo', (t) =>
+    kozos.lapon({}, async (lap) => {
+      await vagolapra(lap, { eleje: adatsor, sor: `${' '.repeat(79)}\n`, darab: 1.25e6 });
+      await peldaValasztasa(lap, 'pelda');
+      // What the page says of what it keeps, each as it is said.
+      await lap.evaluate(() => {
+        window.feladatSzolt = [];
+        const elem = document.getElementById('megorzes');
+        new MutationObserver(() => window.feladatSzolt.push(elem.textContent))
+          .observe(elem, { childList: true, characterData: true, subtree: true });
+      });
+      // Chromium keeps a Blob's bytes in the browser's own process, and the page's process is counted with it there.
+      const bongeszoben = () => (motor === 'chromium' ? bongeszoFolyamatMemoriaja(kozos.kornyezet) : 0);
+      const kezdet = await tartottMemoria(kozos.kornyezet, lap) + bongeszoben();
+      const meresek = [];
+      for (let k = 0; k < 10; ++k) {
+        await lap.focus('#bemenet');
+        await ctrlBillentyu(lap, 'KeyA', 'selectAll');
+        await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyV', 'paste'), 120000);
+        await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyZ'), 120000);
+        await lap.keyboard.down('Shift');
+        await szamitasra(lap, () => ctrlBillentyu(lap, 'KeyZ'), 120000);
+        await lap.keyboard.up('Shift');
+        meresek.push(mib(oldalakMemoriaja(kozos.kornyezet)));
+      }
+      assert.equal(await lap.evaluate(() => window.feladatBemenet.size), adatsor.length + 1e8, 'the last paste');
+      const vege = await tartottMemoria(kozos.kornyezet, lap) + bongeszoben();
+      t.diagnostic(`${motor}: the page's process${motor === 'chromium' ? ' and the browser\'s' : ''} held ` +
+        `${mib(kezdet)} MiB before, the page's ${meresek.join(', ')} MiB after each cycle, and ${mib(vege)} MiB at the ` +
+        'end, after a collection');
+      // The pastes Undo holds, the one shown, and, in Firefox, which holds a Blob's file data twice, as much again.
+      const korlat = (256 * 1048576 + adatsor.length + 1e8) * (motor === 'firefox' ? 2 : 1);
+      assert.ok(vege <= kezdet + korlat + 32 * 1048576,
+        `held ${mib(kezdet)} MiB before, ${mib(vege)} MiB at the end`);
+      assert.ok((await lap.evaluate(() => window.feladatSzolt)).includes('Undo will not bring back the 95.4 MiB paste: ' +
+        'the page holds up to 256.0 MiB of pastes in memory for Undo.'), 'the paste dropped is told');
     }));
 });

@@ -15,8 +15,12 @@ export const motor = process.env.FELADAT_MOTOR ?? 'chromium';
 
 // The steps that an engine's driver cannot take, each with the reason the tests give when they leave it out.
 export const hianyok = {
-  chromium: {},
+  chromium: {
+    tarolasKi: 'Chromium has no preference that turns a page\'s sessionStorage off as Firefox\'s dom.storage.enabled '
+      + 'does',
+  },
   firefox: {
+    kvota: 'WebDriver BiDi sets no storage quota for an origin, as CDP\'s Storage.overrideQuotaForOrigin does',
     metrikak: 'WebDriver BiDi tells no heap size of a page',
     sotetSema: 'puppeteer can emulate no colour scheme over WebDriver BiDi: the dark scheme is tried in a Firefox '
       + 'started in it',
@@ -30,6 +34,9 @@ export const hianyok = {
     szkriptNelkul: 'this Firefox\'s WebDriver BiDi cannot turn a page\'s JavaScript off',
   },
   webkit: {
+    kvota: 'WebDriver classic sets no storage quota for an origin, as CDP\'s Storage.overrideQuotaForOrigin does',
+    tarolasKi: 'MiniBrowser has no setting that turns a page\'s sessionStorage off as Firefox\'s dom.storage.enabled '
+      + 'does',
     elott: 'WebDriver classic runs no script in a page before the page\'s own',
     dobozVisszavonas: 'the keys WebKitWebDriver sends reach the page but not MiniBrowser\'s key bindings, so Ctrl+Z '
       + 'runs no undo of the text area\'s own there (the page\'s undo, which the page runs, it does)',
@@ -38,7 +45,7 @@ export const hianyok = {
       + 'in it',
     telefon: 'WebDriver classic can emulate no phone: the page is tried at a phone\'s width alone',
     akadalymentesFa: 'WebDriver classic reads no accessibility tree',
-    ujratoltes: 'what the harness sees of a page\'s errors in WebKit lives in the page, which a reload ends',
+    masodikLap: 'WebDriver classic drives one tab of MiniBrowser\'s here, so no second page holds the store',
     ejtes: 'WebDriver classic drags no file from disk, and a script can make no dropped folder',
     memoria: 'WebDriver classic gives no handle on the browser\'s processes, whose memory is then not told apart',
     nagyFajl: 'WebKit\'s worker reads no file from a page opened from disk, so there the page reads the whole file and '
@@ -89,8 +96,9 @@ async function chromium(profil) {
 // download settings of Firefox's preferences let a user choose. In the dark scheme, pages see the one that a user
 // chooses in the preferences' "Website appearance". The memory tests ask it to minimize its memory, as about:memory's
 // button of that name does, through the file that the FIFO setting of about:config makes in the folder holding the
-// profile, where its memory reports then go too (memoriaFelszabaditasa).
-function firefox(profil, letoltesek, sema) {
+// profile, where its memory reports then go too (memoriaFelszabaditasa). beallitasok are more preferences, as a user
+// sets them in about:config.
+function firefox(profil, letoltesek, sema, beallitasok = {}) {
   return puppeteer.launch({
     browser: 'firefox', executablePath: program('FELADAT_FIREFOX', 'firefox-esr', 'firefox'), headless: true,
     userDataDir: profil, env: { ...process.env, TMPDIR: path.dirname(profil) },
@@ -103,6 +111,7 @@ function firefox(profil, letoltesek, sema) {
       'browser.download.useDownloadDir': true,
       'browser.download.always_ask_before_handling_new_types': false,
       ...(sema === 'dark' ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {}),
+      ...beallitasok,
     },
   });
 }
@@ -163,9 +172,10 @@ async function webkit(sema) {
 }
 
 // Starts the engine: the browser itself, puppeteer's or WebDriver's; letoltesek is where a saved file goes. sema is
-// the colour scheme that Firefox and WebKit start in, light or dark; Chromium's tests emulate theirs.
-export function bongeszoInditasa(profil, letoltesek, sema = 'light') {
-  return { chromium: () => chromium(profil), firefox: () => firefox(profil, letoltesek, sema),
+// the colour scheme that Firefox and WebKit start in, light or dark; Chromium's tests emulate theirs. Firefox takes
+// more preferences, firefoxBeallitasok.
+export function bongeszoInditasa(profil, letoltesek, sema = 'light', firefoxBeallitasok = {}) {
+  return { chromium: () => chromium(profil), firefox: () => firefox(profil, letoltesek, sema, firefoxBeallitasok),
     webkit: () => webkit(sema) }[motor]();
 }
 
@@ -290,6 +300,13 @@ export class WebDriverLap {
     if (regi !== null) {
       await this.setViewport({ width: regi[0], height: regi[1] });
     }
+  }
+
+  // The page loaded again in its tab, as the browser's reload button does; what the harness watches in the page
+  // (bongeszo.mjs) is set up again after, as after the first load.
+  async reload() {
+    await this.vezeto.navigate().refresh();
+    await this.betoltesUtan?.();
   }
 
   // The one window stays, empty, for the next page.

@@ -1,0 +1,503 @@
+// The store of inputs, in node: its rules run against an adapter in memory that can fail at each step (the tab's
+// storage full or off, the store of Blobs off, blocked, refusing one input for want of room, or failing a Blob's put as
+// WebKitGTK's does), and against records read back that were tampered with. Each case ends with the page's state
+// valid and the loss named truly.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { bemenetTar, blobTerv, memoriaKorlat } from './bemenetTar.js';
+import { fajtak } from './tarRekord.js';
+import { veremMelyseg } from './visszavonas.js';
+
+const MiB = 1048576;
+// A sentence of the page's as the page shows it, each name's isolate marks gone (szavak.js's nevKent).
+const sima = (szoveg) => szoveg.replace(/[\u2068\u2069]/g, '');
+const peldak = new Map([['pelda', 'pelda.txt'], ['pelda2', 'pelda2.txt']]);
+
+// A Blob that says it is meret bytes long, without holding them, for the sizes that matter to the store's rules.
+function nagyBlob(meret, szoveg = '') {
+  const blob = new Blob([szoveg]);
+  Object.defineProperty(blob, 'size', { value: meret });
+  return blob;
+}
+
+// The browser's storage in memory, shared by every load of the page in a test as a tab's is: the tab's (ful, with
+// room for fulHely characters, or off) and the store of Blobs (off or blocked with tarOk, refusing every transaction
+// that would hold more than kvota bytes, or failing each put of a Blob with blobOk). Each call of blobIras is one
+// transaction: all of it or none. lassu holds the store's reads back till it is let go.
+function memoriaTarolo({ fulOk = null, fulHely = Infinity, tarOk = null, kvota = Infinity, blobOk = null } = {}) {
+  const ful = new Map();
+  const db = new Map();
+  const hibak = { fulOk, fulHely, tarOk, kvota, blobOk };
+  const hasznalt = (m) => [...m].reduce((n, [k, v]) => n + k.length + v.length, 0);
+  let elengedes = Promise.resolve();
+  return {
+    ful_: ful,
+    db_: db,
+    hibak,
+    lassits() {
+      let engedd;
+      elengedes = new Promise((kesz) => { engedd = kesz; });
+      return () => engedd();
+    },
+    ful: {
+      olvas: (kulcs) => (hibak.fulOk === 'fulKi' ? { ertek: null, ok: 'fulKi' } :
+        { ertek: ful.get(kulcs) ?? null, ok: null }),
+      ir(kulcs, ertek) {
+        if (hibak.fulOk !== null) {
+          return hibak.fulOk;
+        }
+        const uj = new Map(ful).set(kulcs, ertek);
+        if (hasznalt(uj) > hibak.fulHely) {
+          return 'fulTele';
+        }
+        ful.set(kulcs, ertek);
+        return null;
+      },
+      torol: (kulcs) => hibak.fulOk !== 'fulKi' && ful.delete(kulcs),
+    },
+    async blobLista() {
+      return hibak.tarOk === null ? { rekordok: [...db], ok: null } : { rekordok: [], ok: hibak.tarOk };
+    },
+    async blobOlvasas(kulcsok) {
+      await elengedes;
+      if (hibak.tarOk !== null) {
+        return { rekordok: new Map(), ok: hibak.tarOk };
+      }
+      return { rekordok: new Map(kulcsok.filter((k) => db.has(k)).map((k) => [k, db.get(k)])), ok: null };
+    },
+    async blobIras(muveletek) {
+      if (hibak.tarOk !== null) {
+        return hibak.tarOk;
+      }
+      const uj = new Map(db);
+      for (const { kulcs, ertek } of muveletek) {
+        if (ertek === null) {
+          uj.delete(kulcs);
+        } else if (hibak.blobOk !== null) {
+          return hibak.blobOk;
+        } else {
+          uj.set(kulcs, ertek);
+        }
+      }
+      if ([...uj.values()].reduce((n, r) => n + (r?.adat?.size ?? 0), 0) > hibak.kvota) {
+        return 'tarKvota';
+      }
+      db.clear();
+      uj.forEach((v, k) => db.set(k, v));
+      return null;
+    },
+  };
+}
+
+// A load of the page over tarolo, in a tab whose history entries, elozmeny, outlive it: the store, what it said
+// (szolt), the history entry shown and the Undo button's words.
+let toltes = 1000;
+function oldal(tarolo, elozmeny = { bejegyzesek: [null], hol: 0 }) {
+  const lap = { szolt: [], gomb: null, elozmeny };
+  lap.tar = bemenetTar({
+    tarolo, peldak, elotag: String(++toltes),
+    rogzitve({ cim, allapot, gomb }) {
+      lap.gomb = gomb === null ? null : sima(gomb);
+      if (cim === 'uj') {
+        elozmeny.bejegyzesek.splice(elozmeny.hol + 1, Infinity, structuredClone(allapot));
+        elozmeny.hol += 1;
+      } else if (cim === 'csere') {
+        elozmeny.bejegyzesek[elozmeny.hol] = structuredClone(allapot);
+      }
+    },
+    szol: (szoveg) => lap.szolt.push(sima(szoveg)),
+  });
+  lap.kezdes = async (pelda = null) => {
+    const k = await lap.tar.kezdes({ pelda, elsoPelda: 'pelda' });
+    await lap.tar.veremre();
+    await lap.tar.irasok();
+    return k;
+  };
+  const t = lap.tar;
+  lap.szoveg = (szoveg) => t.valtas(t.ujBemenet({ fajta: 'szoveg', szoveg, leiras: 'Your text.', megjegyzes: '' }));
+  lap.pelda = (pelda) => t.valtas(t.ujBemenet({ fajta: 'pelda', pelda, nev: peldak.get(pelda) }));
+  lap.fajl = (nev, adat) => t.valtas(t.ujBemenet({ fajta: 'blob', eredet: 'fajl', adat, nev, megnevezes: nev,
+    meret: adat.size, leiras: `The file ${nev}.`, megjegyzes: '' }));
+  lap.paste = (adat) => t.valtas(t.ujBemenet({ fajta: 'blob', eredet: 'beillesztes', adat, nev: '-',
+    megnevezes: 'your text', meret: adat.size, leiras: 'Your text with a paste.', megjegyzes: '' }));
+  // Undo or Redo, with the input it brings back read whole.
+  lap.lepes = async (irany = 'vissza') => {
+    const b = t.visszaLepes(irany);
+    return b === null ? null : t.betoltes(b);
+  };
+  // Back: the input of the entry before, or its loss.
+  lap.vissza = () => {
+    elozmeny.hol -= 1;
+    const allapot = elozmeny.bejegyzesek[elozmeny.hol];
+    const b = t.tortenetLepes(allapot);
+    if (b !== null) {
+      return b;
+    }
+    const elveszett = t.bejegyzesElveszett(allapot);
+    if (elveszett !== null) {
+      t.valtas(elveszett, 'csere');
+    }
+    return elveszett;
+  };
+  return lap;
+}
+
+// Where the store started and its writes are done.
+async function indult(tarolo, elozmeny) {
+  const lap = oldal(tarolo, elozmeny);
+  lap.tarolo = tarolo;
+  lap.indulas = await lap.kezdes();
+  return lap;
+}
+
+// Each input the page could be showing is one it can show: a kind it knows, and a message that is text.
+function ervenyes(lap) {
+  const { tar } = lap;
+  for (const b of [tar.aktualisBemenet(), ...tar.verem().vissza, ...tar.verem().elore]) {
+    assert.ok(fajtak.has(b.fajta), `a kind the page knows: ${JSON.stringify(b)}`);
+    assert.equal(typeof b.azonosito, 'string');
+    if (b.fajta === 'uzenet') {
+      assert.equal(typeof b.szoveg, 'string');
+    } else if (b.fajta === 'szoveg') {
+      assert.equal(typeof b.szoveg, 'string', 'a text is text');
+    } else if (b.fajta === 'pelda') {
+      assert.ok(peldak.has(b.pelda) && b.nev === peldak.get(b.pelda));
+    } else {
+      assert.ok(b.adat === null || b.adat instanceof Blob);
+      assert.ok(b.adat === null || b.meret === b.adat.size, 'a size is its Blob\'s');
+    }
+  }
+  // Typing and choosing an example still answer.
+  tar.gepelve('1 2 3');
+  assert.equal(tar.aktualisBemenet().szoveg, '1 2 3');
+  lap.pelda('pelda2');
+  assert.equal(tar.aktualisBemenet().pelda, 'pelda2');
+}
+
+// Goes back by Undo through the whole stack: the inputs it brought back, each as [kind, what it holds or says].
+async function visszaMind(lap) {
+  const lista = [];
+  for (let b = await lap.lepes(); b !== null; b = await lap.lepes()) {
+    lista.push([b.fajta, b.fajta === 'blob' ? await b.adat.text() : sima(b.szoveg ?? b.pelda)]);
+  }
+  return lista;
+}
+
+test('a reload brings back the input and the stack, the text typed, the files and the pastes', async () => {
+  const tarolo = memoriaTarolo();
+  const lap = await indult(tarolo);
+  assert.equal(lap.tar.aktualisBemenet().pelda, 'pelda', 'nothing kept: the first example');
+  lap.tar.gepelve('9 9');
+  lap.fajl('a.txt', new Blob(['1 2 3']));
+  lap.paste(new Blob(['long paste']));
+  lap.pelda('pelda2');
+  lap.tar.gepelve('typed over it');
+  await lap.tar.irasok();
+  assert.equal(lap.gomb, 'Back to the 10 bytes paste');
+  const masik = await indult(tarolo, lap.elozmeny);
+  assert.equal(masik.tar.aktualisBemenet().szoveg, 'typed over it');
+  assert.deepEqual(await visszaMind(masik), [['blob', 'long paste'], ['blob', '1 2 3'], ['szoveg', '9 9']]);
+  assert.deepEqual(masik.szolt, [], 'nothing to say');
+});
+
+test('an example the address names goes over what the tab kept, which Undo brings back', async () => {
+  for (const [pelda, vart] of [['pelda2', [['blob', 'a'], ['szoveg', 'kept text']]], [null, [['szoveg', 'kept text']]]]) {
+    const tarolo = memoriaTarolo();
+    const lap = await indult(tarolo);
+    lap.tar.gepelve('kept text');
+    lap.fajl('a.txt', new Blob(['a']));
+    await lap.tar.irasok();
+    const masik = oldal(tarolo, lap.elozmeny);
+    await masik.kezdes(pelda);
+    assert.equal(masik.tar.aktualisBemenet().fajta, pelda === null ? 'blob' : 'pelda');
+    assert.deepEqual(await visszaMind(masik), vart);
+  }
+  // A text kept with no mark of what it was is the person's text.
+  const csak = memoriaTarolo();
+  csak.ful_.set('feladat: your text', 'only text');
+  assert.equal((await indult(csak)).tar.aktualisBemenet().szoveg, 'only text');
+});
+
+test('each input is written on its own: the one the quota refuses is named, and every other is still kept',
+  async () => {
+    const tarolo = memoriaTarolo({ kvota: 20 * MiB });
+    const lap = await indult(tarolo);
+    lap.fajl('big.txt', nagyBlob(30 * MiB, 'big'));
+    await lap.tar.irasok();
+    lap.fajl('a.txt', new Blob(['a']));
+    await lap.tar.irasok();
+    lap.fajl('b.txt', new Blob(['b']));
+    lap.pelda('pelda2');
+    await lap.tar.irasok();
+    assert.deepEqual(lap.szolt, ['The 30.0 MiB file big.txt is too large to keep for a reload: the browser\'s ' +
+      'storage for the page has no room for it.']);
+    const masik = await indult(tarolo, lap.elozmeny);
+    assert.equal(masik.gomb, 'Back to the file b.txt as it was when opened');
+    const vissza = await visszaMind(masik);
+    assert.deepEqual(vissza.slice(0, 2), [['blob', 'b'], ['blob', 'a']]);
+    assert.deepEqual(vissza[2], ['uzenet', 'The file big.txt (30.0 MiB) is no longer held by the page: the ' +
+      'browser\'s storage for the page has no room for it. Open it again.']);
+    // Back comes to the same input with the same reason.
+    const harmadik = await indult(tarolo, lap.elozmeny);
+    harmadik.vissza();
+    harmadik.vissza();
+    assert.match(sima(harmadik.vissza().szoveg), /^The file big\.txt \(30\.0 MiB\) is no longer held by the page: the browser's storage for the page has no room/);
+    ervenyes(harmadik);
+  });
+
+test('what the browser\'s storage cannot keep is said at the time, once, and named with the true reason later',
+  async (t) => {
+    for (const [nev, hibak, szolt, kesobb] of [
+      ['the tab\'s storage full', { fulHely: 0 },
+        ['A reload will not bring back the inputs of this tab: the tab\'s storage is full.'],
+        /^The file a\.txt \(5 bytes\) is no longer held by the page: the tab's storage is full\./],
+      ['the tab\'s storage off', { fulOk: 'fulKi', tarOk: 'tarKi' },
+        ['A reload will not bring back the inputs of this tab: this browser keeps nothing for the tab.',
+          'A reload will not bring back the file a.txt (5 bytes): this browser keeps no files or long pastes for the ' +
+          'page.'],
+        /^The file a\.txt \(5 bytes\) is no longer held by the page: this browser keeps nothing for the tab\./],
+      ['a Blob\'s put failing, as WebKitGTK\'s', { blobOk: 'tarBlob' },
+        ['A reload will not bring back the file a.txt (5 bytes): this browser failed to store its bytes.'],
+        /^The file a\.txt \(5 bytes\) is no longer held by the page: this browser failed to store its bytes\./],
+      ['the store held by an older version', { tarOk: 'tarBlokkolt' },
+        ['A reload will not bring back the file a.txt (5 bytes): another tab, of an older version of the page, ' +
+          'holds the page\'s store.'],
+        /^The file a\.txt \(5 bytes\) is no longer held by the page: another tab, of an older version/],
+    ]) {
+      await t.test(nev, async () => {
+        const tarolo = memoriaTarolo(hibak);
+        const lap = await indult(tarolo);
+        lap.fajl('a.txt', new Blob(['1 2 3']));
+        await lap.tar.irasok();
+        lap.pelda('pelda2');
+        lap.fajl('c.txt', new Blob(['4']));
+        lap.pelda('pelda');
+        await lap.tar.irasok();
+        assert.deepEqual(lap.szolt.filter((s) => !s.includes('c.txt')), szolt, 'said once, at the time');
+        const masik = await indult(tarolo, lap.elozmeny);
+        // Back through the entries: the file's is named, with the reason the page met at the time.
+        masik.vissza();
+        masik.vissza();
+        masik.vissza();
+        const b = masik.tar.aktualisBemenet();
+        assert.equal(b.fajta, 'uzenet');
+        assert.match(sima(b.szoveg), kesobb);
+        ervenyes(masik);
+      });
+    }
+  });
+
+test('a file the store keeps no more is named where Undo comes to it, on the button too', async () => {
+  const tarolo = memoriaTarolo();
+  const lap = await indult(tarolo);
+  lap.fajl('a.txt', new Blob(['1 2 3']));
+  lap.pelda('pelda2');
+  await lap.tar.irasok();
+  tarolo.db_.clear();
+  const masik = await indult(tarolo, lap.elozmeny);
+  assert.equal(masik.gomb, 'Back to the file a.txt, no longer held: open it again');
+  assert.match(sima((await masik.lepes()).szoveg), /^The file a\.txt \(5 bytes\) is no longer held by the page: it is gone from the browser's store/);
+  // An example emptied is typed text, and the button says so.
+  masik.pelda('pelda');
+  masik.tar.gepelve('');
+  masik.pelda('pelda2');
+  assert.equal(masik.gomb, 'Back to your text');
+});
+
+test('the store never blocks the start, and what is typed meanwhile stays', async () => {
+  const tarolo = memoriaTarolo();
+  const lap = await indult(tarolo);
+  lap.fajl('a.txt', new Blob(['1 2 3']));
+  await lap.tar.irasok();
+  const engedd = tarolo.lassits();
+  const masik = oldal(tarolo, lap.elozmeny);
+  const kezdes = masik.tar.kezdes({ pelda: null, elsoPelda: 'pelda' });
+  masik.tar.gepelve('typed while it read');
+  engedd();
+  const { bemenet, gepelt } = await kezdes;
+  await masik.tar.veremre();
+  assert.equal(gepelt, true);
+  assert.equal(bemenet.szoveg, 'typed while it read');
+  assert.equal(masik.tar.aktualisBemenet().szoveg, 'typed while it read', 'not replaced by what the store held');
+  assert.equal(masik.gomb, 'Back to the file a.txt as it was when opened');
+  assert.equal(await (await masik.lepes()).adat.text(), '1 2 3');
+  // A store that gave up its open (the adapter's time is up) starts with what the tab holds.
+  tarolo.hibak.tarOk = 'tarLassu';
+  const harmadik = await indult(tarolo, lap.elozmeny);
+  assert.match(sima(harmadik.tar.aktualisBemenet().szoveg), /^The file a\.txt \(5 bytes\) is no longer held by the page: the browser's store for the page did not open in time/);
+  ervenyes(harmadik);
+});
+
+test('pastes held for Undo come to at most the stated total: past it the oldest is dropped, with a word', async () => {
+  const tarolo = memoriaTarolo({ kvota: 0 });
+  const lap = await indult(tarolo);
+  const meret = 100 * MiB;
+  for (let i = 0; i < 10; ++i) {
+    lap.paste(nagyBlob(meret, `paste ${i}`));
+    await lap.lepes('vissza');
+    await lap.lepes('elore');
+  }
+  await lap.tar.irasok();
+  const { vissza, elore } = lap.tar.verem();
+  const tartott = [...vissza, ...elore].filter((b) => b.fajta === 'blob' && b.adat !== null);
+  assert.ok(tartott.reduce((n, b) => n + b.adat.size, 0) <= memoriaKorlat);
+  assert.equal(tartott.length, Math.floor(memoriaKorlat / meret));
+  assert.ok(lap.szolt.includes('Undo will not bring back the 100.0 MiB paste: the page holds up to 256.0 MiB of ' +
+    'pastes in memory for Undo.'));
+  for (let i = 0; i < tartott.length; ++i) {
+    assert.equal(await (await lap.lepes()).adat.text(), `paste ${8 - i}`);
+  }
+  assert.equal(lap.gomb, 'Back to the 100.0 MiB paste, no longer held: paste it again');
+  // One the store keeps is held there alone, and read back when Undo comes to it.
+  const tarban = memoriaTarolo();
+  const masik = await indult(tarban);
+  for (let i = 0; i < 3; ++i) {
+    masik.paste(nagyBlob(i === 0 ? 30 * MiB : 120 * MiB, `paste ${i}`));
+    await masik.tar.irasok();
+  }
+  masik.pelda('pelda2');
+  assert.equal(masik.tar.verem().vissza[1].adat, null, 'the first paste is no longer in memory');
+  assert.deepEqual(await visszaMind(masik), [['blob', 'paste 2'], ['blob', 'paste 1'], ['blob', 'paste 0'],
+    ['pelda', 'pelda']]);
+});
+
+// Each record read back as the issue of a tampered or older page leaves it, planted into what a typed text 'x', the
+// file f.txt and the paste g before the example pelda2 left: every case ends with the page's state valid, nothing of
+// the record shown as an input, and the loss said, once.
+test('a record read back that does not check is dropped, and the input it stood for named', async (t) => {
+  const alap = async () => {
+    const tarolo = memoriaTarolo();
+    const lap = await indult(tarolo);
+    lap.tar.gepelve('x');
+    lap.fajl('f.txt', new Blob(['file bytes']));
+    lap.paste(nagyBlob(3 * MiB, 'paste bytes'));
+    lap.pelda('pelda2');
+    await lap.tar.irasok();
+    const index = JSON.parse(tarolo.ful_.get('feladat: undo'));
+    const [x, f, g] = index.vissza;
+    return { tarolo, lap, x, f, g, jel: JSON.parse(tarolo.ful_.get('feladat: last input')) };
+  };
+  const rekord = (tarolo, azonosito, valtozas) => {
+    const kulcs = `feladat: input ${azonosito}`;
+    tarolo.ful_.set(kulcs, JSON.stringify({ ...JSON.parse(tarolo.ful_.get(kulcs)), ...valtozas }));
+  };
+  const dropped = 'what was kept of it could not be read back, so it was dropped';
+  for (const [nev, ultetes, vart] of [
+    ...[5, [], { vissza: 5 }, { v: 2, vissza: [], elore: {} }].map((ertek) => [`the undo stack ${JSON.stringify(ertek)}`,
+      ({ tarolo }) => tarolo.ful_.set('feladat: undo', JSON.stringify(ertek)),
+      { szolt: /^The inputs that Undo reached before the reload are no longer held by the page: what was kept of them/,
+        jelenlegi: 'pelda2', vissza: [] }]),
+    ['the undo stack as JSON cut short', ({ tarolo }) => tarolo.ful_.set('feladat: undo', '{"v":2,"vissza":['),
+      { szolt: /^The inputs that Undo reached/, jelenlegi: 'pelda2', vissza: [] }],
+    ...['__proto__', 'constructor', 'nope', 'hasOwnProperty'].map((pelda) => [`the last input naming "${pelda}"`,
+      ({ tarolo, jel }) => tarolo.ful_.set('feladat: last input', JSON.stringify({ ...jel, pelda })),
+      { szolt: new RegExp(`^An input is no longer held by the page: ${dropped}`), jelenlegi: 'pelda',
+        vissza: [['blob', 'paste bytes'], ['blob', 'file bytes'], ['szoveg', 'x']] }]),
+    ['a text record with szoveg: null', ({ tarolo, x }) => rekord(tarolo, x, { szoveg: null }),
+      { vissza: [['blob', 'paste bytes'], ['blob', 'file bytes'], ['uzenet', `An input is no longer held by the page: ${dropped}. Type or paste it again.`]] }],
+    ['a text that is an object', ({ tarolo, x }) => rekord(tarolo, x, { szoveg: { toString: 'x' } }),
+      { vissza: [['blob', 'paste bytes'], ['blob', 'file bytes'], ['uzenet', `An input is no longer held by the page: ${dropped}. Type or paste it again.`]] }],
+    ['a record of an older version', ({ tarolo, f }) => rekord(tarolo, f, { v: 1 }),
+      { vissza: [['blob', 'paste bytes'], ['uzenet', 'An input is no longer held by the page: another version of the page kept it, in a form this one does not read. Type or paste it again.'], ['szoveg', 'x']] }],
+    ['a record under one key with another\'s id', ({ tarolo, f, g }) => rekord(tarolo, f, { azonosito: g }),
+      { vissza: [['blob', 'paste bytes'], ['uzenet', `An input is no longer held by the page: ${dropped}. Type or paste it again.`], ['szoveg', 'x']] }],
+    ['a negative size', ({ tarolo, g }) => rekord(tarolo, g, { meret: -5 }),
+      { vissza: [['uzenet', `An input is no longer held by the page: ${dropped}. Type or paste it again.`], ['blob', 'file bytes'], ['szoveg', 'x']] }],
+    ['a wrong size: the Blob\'s own is told', ({ tarolo, g }) => rekord(tarolo, g, { meret: 0 }),
+      { gomb: 'Back to the 3.0 MiB paste', vissza: [['blob', 'paste bytes'], ['blob', 'file bytes'], ['szoveg', 'x']] }],
+    ['a Blob record under one key carrying another input\'s id', ({ tarolo, f, g }) => {
+      tarolo.db_.set(f, { ...tarolo.db_.get(g) });
+    }, { vissza: [['blob', 'paste bytes'], ['uzenet', `The file f.txt (10 bytes) is no longer held by the page: ${dropped}. Open it again.`], ['szoveg', 'x']] }],
+    ['a Blob record whose bytes are no Blob', ({ tarolo, f }) => {
+      tarolo.db_.set(f, { ...tarolo.db_.get(f), adat: 'file bytes' });
+    }, { vissza: [['blob', 'paste bytes'], ['uzenet', `The file f.txt (10 bytes) is no longer held by the page: ${dropped}. Open it again.`], ['szoveg', 'x']] }],
+    ['a stack naming the tab\'s input', ({ tarolo, jel, f, g }) =>
+      tarolo.ful_.set('feladat: undo', JSON.stringify({ v: 2, vissza: [g, jel.azonosito, f], elore: [] })),
+    { szolt: /^The inputs that Undo reached/, jelenlegi: 'pelda2', vissza: [] }],
+    ['an entry of the history that is no record', ({ lap }) => {
+      lap.elozmeny.bejegyzesek[2] = { bemenet: '__proto__', mi: { fajta: 'blob', nev: {} } };
+    }, { vissza: [['blob', 'paste bytes'], ['blob', 'file bytes'], ['szoveg', 'x']], tortenet: null }],
+  ]) {
+    await t.test(nev, async () => {
+      const kezdet = await alap();
+      ultetes(kezdet);
+      const lap = await indult(kezdet.tarolo, kezdet.lap.elozmeny);
+      if (vart.szolt) {
+        assert.equal(lap.szolt.length, 1, `said once: ${lap.szolt}`);
+        assert.match(lap.szolt[0], vart.szolt);
+      } else {
+        assert.deepEqual(lap.szolt, [], 'nothing said at the start');
+      }
+      assert.equal(lap.tar.aktualisBemenet().pelda, vart.jelenlegi ?? 'pelda2');
+      if (vart.gomb) {
+        assert.equal(lap.gomb, vart.gomb);
+      }
+      if ('tortenet' in vart) {
+        lap.elozmeny.hol = 3;
+        assert.equal(lap.tar.tortenetLepes(lap.elozmeny.bejegyzesek[2]), vart.tortenet);
+        assert.equal(lap.tar.bejegyzesElveszett(lap.elozmeny.bejegyzesek[2]), vart.tortenet);
+      }
+      const vissza = await visszaMind(lap);
+      assert.deepEqual(vissza.slice(vissza.length - vart.vissza.length), vart.vissza);
+      ervenyes(lap);
+    });
+  }
+});
+
+test('a record in the store under another key than its id is deleted, and the tab\'s own is written', async () => {
+  const tarolo = memoriaTarolo();
+  const lap = await indult(tarolo);
+  lap.fajl('mine.txt', new Blob(['mine']));
+  await lap.tar.irasok();
+  const [azonosito] = tarolo.db_.keys();
+  tarolo.db_.set('999-1', { ...tarolo.db_.get(azonosito), adat: new Blob(['other']), meret: -1e9 });
+  tarolo.db_.delete(azonosito);
+  lap.pelda('pelda');
+  lap.fajl('c.txt', new Blob(['c']));
+  await lap.tar.irasok();
+  assert.deepEqual([...tarolo.db_.keys()].sort(), [azonosito, [...tarolo.db_.keys()].find((k) => k !== azonosito)]
+    .sort());
+  assert.ok(!tarolo.db_.has('999-1'));
+  assert.equal(await tarolo.db_.get(azonosito).adat.text(), 'mine');
+});
+
+// The store keeps, within korlat bytes, the tab's wanted Blobs first, in the order given, then the newest others,
+// of this tab's before or of other tabs.
+test('which Blobs the store keeps', () => {
+  const tarolt = (azonosito, ido, meret) => ({ azonosito, ido, meret });
+  for (const [nev, be, irando, torlendo] of [
+    ['room for all', { tarolt: [tarolt('x', 1, 10)], kivant: [{ azonosito: 'a', meret: 10 }] }, ['a'], []],
+    ['kept already: not written again', { tarolt: [tarolt('a', 1, 10)], kivant: [{ azonosito: 'a', meret: 10 }] },
+      [], []],
+    ['the oldest other makes room', { tarolt: [tarolt('x', 1, 40), tarolt('y', 2, 40)],
+      kivant: [{ azonosito: 'a', meret: 50 }] }, ['a'], ['x']],
+    ['the current first; one past the room is skipped, a smaller one after it kept',
+      { tarolt: [], kivant: [{ azonosito: 'a', meret: 60 }, { azonosito: 'b', meret: 50 }, { azonosito: 'c', meret: 40 }] },
+      ['a', 'c'], []],
+    ['one larger than the store is never kept', { tarolt: [], kivant: [{ azonosito: 'a', meret: 101 }] }, [], []],
+  ]) {
+    assert.deepEqual(blobTerv({ korlat: 100, ...be }), { irando, torlendo }, nev);
+  }
+});
+
+test('a page\'s own message in the stack comes back as one, its words not read back', async () => {
+  const tarolo = memoriaTarolo();
+  const lap = await indult(tarolo);
+  lap.tar.valtas(lap.tar.ujBemenet({ fajta: 'uzenet', szoveg: 'The link is cut.' }));
+  lap.pelda('pelda2');
+  await lap.tar.irasok();
+  const masik = await indult(tarolo, lap.elozmeny);
+  assert.equal(masik.gomb, 'Back to the page\'s message');
+  assert.deepEqual(await visszaMind(masik), [['uzenet', 'The page\'s message that was here is not kept: the page ' +
+    'keeps none of its own messages for a reload.'], ['pelda', 'pelda']]);
+});
+
+test('the stack holds 20 inputs; one further back is named so by Back', async () => {
+  const lap = await indult(memoriaTarolo());
+  for (let i = 0; i <= veremMelyseg + 1; ++i) {
+    lap.szoveg(`${i}`);
+  }
+  lap.elozmeny.hol = 2;
+  assert.match(sima(lap.tar.bejegyzesElveszett(lap.elozmeny.bejegyzesek[1]).szoveg),
+    /^Your text is no longer held by the page: the page keeps the last 20 inputs to go back to/);
+});
