@@ -101,7 +101,7 @@ test('a tampered record of each kind leaves the page answering a typed data set 
             assert.equal(await programBemenete(lap), pelda('pelda'), `${nev}: the file's own bytes`);
           } else if (/no longer held/.test(gomb)) {
             mondott += await szoveg(lap, '#tajekoztatas');
-            assert.match(await szoveg(lap, '#tajekoztatas'), /^(An input|The file pelda\.txt \(0\.1 KiB\)) is no longer held by the page: what was kept of it could not be read back/, nev);
+            assert.match(await szoveg(lap, '#tajekoztatas'), /^(An input|The file pelda\.txt \(97 bytes\)) is no longer held by the page: what was kept of it could not be read back/, nev);
           }
         }
         if (!/stack naming/.test(nev)) {
@@ -182,7 +182,7 @@ test('the tab\'s storage filled beforehand is told at the time, and Back gives t
       }
       await szamitasra(lap, () => lap.reload());
       await szamitasra(lap, () => lap.evaluate(() => history.back()));
-      assert.match(await szoveg(lap, '#tajekoztatas'), /^The file pelda\.txt \(0\.1 KiB\) is no longer held by the page: the tab's storage is full\. Open it again\.$/);
+      assert.match(await szoveg(lap, '#tajekoztatas'), /^The file pelda\.txt \(97 bytes\) is no longer held by the page: the tab's storage is full\. Open it again\.$/);
     } finally {
       await lap.evaluate(() => sessionStorage.clear());
     }
@@ -219,7 +219,7 @@ test('a file opened is kept for a reload, or the page says at once that it is no
     t.diagnostic(`${motor}: the file ${kept ? 'is kept for a reload' : `is not: ${mondott}`}`);
     assert.ok(kept !== (mondott !== ''), `kept ${kept}, said "${mondott}"`);
     if (!kept) {
-      assert.match(mondott, /^A reload will not bring back the file pelda2\.txt \(0\.0 KiB\): /);
+      assert.match(mondott, /^A reload will not bring back the file pelda2\.txt \(38 bytes\): /);
     }
   }));
 
@@ -268,7 +268,7 @@ test('a store held open by an older version in a second page neither blanks the 
       // A tab behind another runs no frame, which the page's status waits for.
       await lap.bringToFront();
       await szamitasra(lap, () => lap.reload(), 5000);
-      assert.match(await szoveg(lap, '#tajekoztatas'), /^The file pelda\.txt \(0\.1 KiB\) is no longer held by the page: another tab, of an older version of the page, holds the page's store\./);
+      assert.match(await szoveg(lap, '#tajekoztatas'), /^The file pelda\.txt \(97 bytes\) is no longer held by the page: another tab, of an older version of the page, holds the page's store\./);
       await valaszol(lap, 'blocked');
       // A file opened again, which the store held open cannot keep, and the page reloaded at it: the text typed at
       // once, while the page waits for the store, stays.
