@@ -74,12 +74,18 @@ export const friss = (sorszam) => sorszam === szamitas.sorszam;
 let futas = null;
 Object.defineProperty(window, 'feladatFutas', { get: () => futas });
 
+// How many runs of the program the page has shown, wherever they ran, for the page's tests.
+let futasDb = 0;
+Object.defineProperty(window, 'feladatFutasDb', { get: () => futasDb });
+
 // The input of the computation the page waits for, as the program is given it, for the page's tests.
 Object.defineProperty(window, 'feladatBemenet', { get: () => szamitas.adat });
 
-// Where the program runs, here ('oldal') or in a worker ('munkas'), for the page's tests.
-export function programHelye(hol) {
+// Where the program runs, here ('oldal') or in a worker ('munkas'), and whether it is loaded here too, beside the
+// worker, for short inputs (data-oldalon), for the page's tests.
+export function programHelye(hol, oldalon) {
   document.body.dataset.program = hol;
+  document.body.toggleAttribute('data-oldalon', oldalon);
 }
 
 // The status of what the program writes of an example, shown before the program has loaded, for the page's tests.
@@ -91,6 +97,7 @@ export function elozetesJelzese(allapotKod) {
 // wrote nothing of its own.
 export function eredmenyJelzese(rekord, allapotKod) {
   futas = rekord;
+  futasDb += rekord === null ? 0 : 1;
   document.body.dataset.allapot = String(allapotKod);
 }
 

@@ -26,9 +26,9 @@ export function tajekoztatas(szoveg) {
 }
 
 // Where the program runs, hol, as program.js tells it: where no worker may start, the page says so, and the most the
-// program reads on its own thread, korlat (else null).
-export function programHelyeJelzese(hol, korlat) {
-  programHelye(hol);
+// program reads on its own thread, korlat (else null); oldalon, whether it is loaded on the page's thread too.
+export function programHelyeJelzese(hol, korlat, oldalon = false) {
+  programHelye(hol, oldalon);
   elemek.helyben.hidden = korlat === null;
   elemek.helyben.textContent = korlat === null ? '' : helybenSzavakkal(korlat);
 }
@@ -36,9 +36,17 @@ export function programHelyeJelzese(hol, korlat) {
 // The most read of the computation under way, so that its note never steps back, as a run begun again would make it.
 let haladas = { sorszam: 0, olvasva: 0 };
 
+// What was last shown is dimmed while a computation takes long, until its result is shown.
+const dolgozik = (igen) => {
+  for (const e of [elemek.jelentes, elemek.valaszok, elemek.rajzok]) {
+    e.classList.toggle('dolgozik', igen);
+  }
+};
+
 // The progress of the computation sorszam: olvasva bytes read of its meret.
 export function haladasJelzese(sorszam, olvasva, meret) {
   if (friss(sorszam)) {
+    dolgozik(true);
     haladas = { sorszam, olvasva: haladas.sorszam === sorszam ? Math.max(haladas.olvasva, olvasva) : olvasva };
     tajekoztatas(haladasSzavakkal(haladas.olvasva, meret));
   }
@@ -86,6 +94,7 @@ export function elozetesMutatasa({ jelentes, uzenet, allapot }) {
 // wrote nothing of its own, the page says why, with status 2.
 export function befejezes(kert, eredmeny) {
   const futott = eredmeny.fajta === 'futas';
+  dolgozik(false);
   const ures = new Uint8Array(0);
   const kiirva = futott ? kimenetMutatasa(eredmeny.ki, eredmeny.hiba, eredmeny.allapot, eredmeny.futas) :
     kimenetMutatasa(ures, ures, 2, null);

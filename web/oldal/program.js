@@ -15,9 +15,14 @@
 // Chromium and Firefox for 4 MiB, and 69 to 105 ms in the three for 8 MiB.
 const helybenKorlat = 2 * 1048576;
 
-// A run that has gone on this long is stopped, rather than waited for, when a newer input comes: starting a fresh
-// worker costs less. A run that lasts longer than this is told as work in progress.
+// A newer input that comes while a run is under way waits for it until it has gone on this long, and then stops it:
+// a short run ends sooner than a fresh worker starts. A run that lasts longer than this is told as work in progress.
 const pillanat = 100;
+
+// The longest input in the page's memory that runs on the page's thread, in the task of the key that made it, once
+// the program is loaded there too: the page shows its result in the frame that echoes the key. Under node the
+// program went through 64 KiB of a data set and white space in 1.4 ms; every data set it accepts is a few KB.
+const kisBemenet = 65536;
 
 const program = {
   munkas: null, // the worker, or null when the program runs on the page's thread
@@ -26,13 +31,15 @@ const program = {
   fut: null, // the run under way in the worker: { sorszam, indult, feladat }, feladat as programFuttatasa had it
   varo: null, // the newest computation that waits for that run to end, as programFuttatasa had it
   munkasUtana: false, // whether the worker starts once the first computation has run on the page's thread
+  oldalon: null, // beside the worker, programKiszolgalo's result on the page's thread once loaded, for short inputs
+  oldalonToltes: false, // whether that load has been asked for
   tiltott: false, // whether the browser lets the page start no worker
 };
 
 // What the page is told, and asked: eredmeny(sorszam, eredmeny) of each result, halad(sorszam, olvasva, meret) of a
 // long run's progress, olvasva bytes read of meret, friss(sorszam) whether a computation is still wanted,
-// hely('munkas' or 'oldal', korlat) of where the program runs, with the most it reads there where no worker may
-// start, else null.
+// hely('munkas' or 'oldal', korlat, oldalon) of where the program runs, with the most it reads there where no worker
+// may start, else null, and whether it is loaded on the page's thread too, beside the worker, for short inputs.
 let hivasok = null;
 
 const futasEredmenye = (eredmeny) => (eredmeny.olvasasiHiba !== undefined ?
@@ -66,7 +73,7 @@ function munkasInditasa() {
     return;
   }
   program.munkas = munkas;
-  hivasok.hely('munkas', null);
+  hivasok.hely('munkas', null, program.oldalon !== null);
   let valaszolt = false;
   munkas.addEventListener('message', ({ data }) => {
     if (!valaszolt) {
@@ -116,11 +123,65 @@ export function programInditasa(tajekoztatasok, elsoHelyben = false) {
 export const programElutasitasa = (meret) => (program.tiltott && meret > helybenKorlat ?
   { fajta: 'helybenTulNagy', meret, korlat: helybenKorlat } : null);
 
+// Loads the program on the page's thread too, beside the worker, once the page is idle: compiling it takes the thread
+// for some ms, which the first result never waits for.
+function oldalonBetoltese() {
+  if (program.oldalonToltes || typeof feladatProgramja !== 'function') {
+    return;
+  }
+  program.oldalonToltes = true;
+  const betoltes = () => {
+    let kiszolgalo;
+    try {
+      kiszolgalo = feladatProgramja(false);
+    } catch {
+      return;
+    }
+    kiszolgalo.betoltes.then(() => {
+      program.oldalon = kiszolgalo;
+      hivasok.hely('munkas', null, true);
+    }, () => {});
+  };
+  if (typeof requestIdleCallback === 'function') {
+    requestIdleCallback(betoltes, { timeout: 2000 });
+  } else {
+    setTimeout(betoltes, 50);
+  }
+}
+
+// A short input in memory, run on the page's thread at once, where the program is loaded there: its result is
+// handed on within the caller's task. A file's bytes, read for the worker, stay the worker's. A run under way in the
+// worker is stopped, as the newer input makes it stale. Returns whether it ran here.
+function oldalonFuttatas(feladat) {
+  const { oldalon } = program;
+  if (oldalon === null || !(feladat.adat instanceof Uint8Array) || feladat.atadhato || feladat.meret > kisBemenet) {
+    return false;
+  }
+  program.varo = null;
+  if (program.fut !== null) {
+    program.munkas.terminate();
+    munkasInditasa();
+  }
+  let eredmeny;
+  try {
+    eredmeny = futasEredmenye(oldalon.futtatas({ masolas: oldalon.memoriabol(feladat.adat), halad: () => {} },
+      feladat.nev));
+  } catch (hiba) {
+    // Its memory may be broken: the next input goes to the worker, and the page's thread loads the program again.
+    program.oldalon = null;
+    program.oldalonToltes = false;
+    eredmeny = { fajta: 'programHiba', uzenet: String(hiba) };
+  }
+  hivasok.eredmeny(feladat.sorszam, eredmeny);
+  return true;
+}
+
 // Hands the computation feladat, { sorszam, adat, nev, atadhato }, to the program: its input adat, bytes or a Blob
 // such as a file, which messages call nev; atadhato when the bytes were read for the worker alone. Its result goes
 // to hivasok.eredmeny. Its size is kept as meret, since bytes handed to the worker are gone from the page.
 export function programFuttatasa(bejovo) {
-  const feladat = bejovo.meret === undefined ? { ...bejovo, meret: bejovo.adat.size ?? bejovo.adat.length } : bejovo;
+  const uj = bejovo.meret === undefined;
+  const feladat = uj ? { ...bejovo, meret: bejovo.adat.size ?? bejovo.adat.length } : bejovo;
   // A computation begun before the program has started, such as a key typed while feladat.js loads, waits for it.
   if (hivasok === null) {
     program.varo = feladat;
@@ -128,20 +189,35 @@ export function programFuttatasa(bejovo) {
     hivasok.eredmeny(feladat.sorszam, { fajta: 'betoltesHiba', uzenet: program.betoltesHiba });
   } else if (program.munkas === null) {
     helybenFuttatas(feladat);
+  } else if (oldalonFuttatas(feladat)) {
+    return;
   } else if (program.fut !== null && performance.now() - program.fut.indult < pillanat) {
+    // The run under way is stopped when it has gone on for pillanat, unless it has ended by then.
+    const { fut } = program;
     program.varo = feladat;
+    setTimeout(() => {
+      if (program.fut === fut && program.varo !== null) {
+        const varo = program.varo;
+        program.varo = null;
+        programFuttatasa(varo);
+      }
+    }, pillanat - (performance.now() - fut.indult));
   } else {
     if (program.fut !== null) {
       program.munkas.terminate();
       munkasInditasa();
       programFuttatasa(feladat);
-      return;
+    } else {
+      program.fut = { sorszam: feladat.sorszam, indult: performance.now(), feladat };
+      // Bytes the page read for the worker alone go to it, not a copy of them.
+      program.munkas.postMessage(feladat, feladat.atadhato ? [feladat.adat.buffer] : []);
     }
-    program.fut = { sorszam: feladat.sorszam, indult: performance.now(), feladat };
-    // Bytes the page read for the worker alone go to it, not a copy of them.
-    program.munkas.postMessage(feladat, feladat.atadhato ? [feladat.adat.buffer] : []);
-    setTimeout(() => program.fut?.sorszam === feladat.sorszam && hivasok.halad(feladat.sorszam, 0, feladat.meret),
-      pillanat);
+  }
+  // A computation not done within pillanat of its coming, waited for or run, is told as work in progress.
+  if (uj && program.munkas !== null) {
+    const { sorszam } = feladat;
+    setTimeout(() => (program.fut?.sorszam === sorszam || program.varo?.sorszam === sorszam) &&
+      hivasok.halad(sorszam, 0, feladat.meret), pillanat);
   }
 }
 
@@ -158,6 +234,7 @@ function munkasUzenete(munkas, uzenet) {
   }
   const kesz = program.fut;
   program.fut = null;
+  oldalonBetoltese();
   if (uzenet.tipus === 'betoltesHiba') {
     program.betoltesHiba = uzenet.uzenet;
     program.varo = null;
@@ -203,12 +280,17 @@ async function helybenFuttatas(feladat) {
     hivasok.eredmeny(feladat.sorszam, elutasitas);
     return;
   }
-  const { helyben, munkasUtana } = program;
+  const { munkasUtana } = program;
   program.munkasUtana = false;
   try {
-    await helybenSzamitas(helyben, feladat);
+    await helybenSzamitas(program.helyben, feladat);
   } finally {
     if (munkasUtana) {
+      // The program loaded here stays for the short inputs after, beside the worker.
+      program.oldalonToltes = true;
+      if (program.betoltesHiba === null) {
+        program.oldalon = program.helyben;
+      }
       // A hidden page runs no frame.
       const inditas = () => setTimeout(munkasInditasa);
       if (document.hidden) {

@@ -209,6 +209,41 @@ test('the program runs in a worker', (t) =>
     assert.equal(hol, 'munkas');
   }));
 
+// In the page: the text szoveg put in the text area as a key would, and what the page shows once the input's own
+// task has ended, before any other.
+const gepelesFeladata = (szoveg) => {
+  const bemenet = document.getElementById('bemenet');
+  bemenet.value = szoveg;
+  bemenet.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText' }));
+  return { allapot: document.body.dataset.allapot ?? null, jelentes: document.getElementById('jelentes').textContent };
+};
+
+// Once the page is idle after the worker's first result, the program is loaded on the page's thread too, and a short
+// text runs there, in the task of the key that made it, so that its result is painted in the key's own frame; a long
+// text and a file still go to the worker, and a short text stops the worker's run.
+test('a short text runs in its key\'s task once the program is loaded beside the worker; a long one and a file in ' +
+  'the worker', () =>
+  lapon({}, async (lap) => {
+    await lap.waitForFunction(() => document.body.dataset.oldalon !== undefined, { timeout: 20000 });
+    assert.equal(await lap.evaluate(() => document.body.dataset.program), 'munkas');
+    assert.deepEqual(await lap.evaluate(gepelesFeladata, pelda('pelda2')),
+      { allapot: '0', jelentes: vartJelentes('pelda2').toString() });
+    for (const [mi, megadas] of [
+      ['a text of more than 64 KiB', () => lap.evaluate(gepelesFeladata, `${pelda('pelda')}${' '.repeat(65536)}`)],
+      ['a file', () => fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'))],
+    ]) {
+      await szamitasra(lap, async () => {
+        const e = await megadas();
+        if (e !== undefined) {
+          assert.equal(e.allapot, null, `${mi} ran in its key's task`);
+        }
+      });
+      bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda'), `#jelentes of ${mi}`);
+    }
+    assert.deepEqual(await lap.evaluate(gepelesFeladata, pelda('pelda')),
+      { allapot: '0', jelentes: vartJelentes('pelda').toString() });
+  }));
+
 // A text brought back by a reload has no report before the program's first run, which the page's thread makes; the
 // worker starts after it, and runs the next change.
 const programHelyeiFigyelese = () => {

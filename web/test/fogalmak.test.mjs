@@ -13,14 +13,9 @@ import { motor } from './motorok.mjs';
 
 const { lapon } = kozosBongeszo();
 
-// Counts in window.feladatUzenetDb what the page hands its worker from now on: each run is one such message.
+// Counts the program's runs from now on, in the worker or on the page's thread, as the page counts those it showed.
 const futasokSzamlalasa = (lap) => lap.evaluate(() => {
-  window.feladatUzenetDb = 0;
-  const eredeti = Worker.prototype.postMessage;
-  Worker.prototype.postMessage = function szamlalt(...args) {
-    window.feladatUzenetDb += 1;
-    return eredeti.apply(this, args);
-  };
+  window.feladatFutasKezdet = window.feladatFutasDb;
 });
 
 // What the page shows of the input now given: its notes over and under the box, the answers in words and whether
@@ -31,7 +26,7 @@ const mutatott = (lap) => lap.evaluate(() => ({
   valaszok: [...document.querySelectorAll('#valaszok li')].map((e) => e.textContent),
   regi: document.getElementById('valaszok').classList.contains('regi'),
   jelzesek: [...document.querySelectorAll('.regi-jelzes')].filter((e) => !e.hidden).map((e) => e.textContent),
-  futasok: window.feladatUzenetDb,
+  futasok: window.feladatFutasDb - window.feladatFutasKezdet,
   doboz: document.getElementById('bemenet').getBoundingClientRect().top + scrollY,
 }));
 

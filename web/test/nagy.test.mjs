@@ -150,6 +150,66 @@ describe('long files', () => {
       fs.rmSync(ut);
     }
   });
+
+  // In the page: 30 ms after the worker was handed a file of 1 GiB, the example teljes-100 chosen, which the page's
+  // thread runs, or, with szoveg, a file of that text dropped, which goes to the worker; how long from then to the
+  // status, the report then shown, and whether the last report was dimmed and said to be worked on meanwhile.
+  const ujabbFutasKozben = (szoveg) => new Promise((kesz) => {
+    const kuldes = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function kuldesFigyelve(uzenet, ...tobbi) {
+      kuldes.call(this, uzenet, ...tobbi);
+      if (uzenet?.adat?.size >= 2 ** 30) {
+        Worker.prototype.postMessage = kuldes;
+        setTimeout(() => {
+          const jelentes = document.getElementById('jelentes');
+          const latott = { tompitva: false, dolgozik: false };
+          const figyelo = new MutationObserver(() => {
+            latott.tompitva ||= jelentes.classList.contains('dolgozik');
+            latott.dolgozik ||= document.getElementById('tajekoztatas').textContent.startsWith('Working');
+            if (document.body.dataset.allapot !== undefined) {
+              figyelo.disconnect();
+              kesz({ ido: performance.now() - eleje, jelentes: jelentes.textContent, ...latott });
+            }
+          });
+          figyelo.observe(document.body, { attributes: true, childList: true, subtree: true, characterData: true });
+          const valaszto = document.getElementById('peldak');
+          const eleje = performance.now();
+          if (szoveg === null) {
+            valaszto.value = 'teljes-100';
+            valaszto.dispatchEvent(new Event('change'));
+          } else {
+            const e = new Event('drop', { bubbles: true, cancelable: true });
+            Object.defineProperty(e, 'dataTransfer',
+              { value: { files: [new File([szoveg], 'ujabb.txt')], items: [], types: ['Files'] } });
+            document.body.dispatchEvent(e);
+          }
+        }, 30);
+      }
+    };
+  });
+
+  test('an input 30 ms after a run of 1 GiB starts shows its own report within a second',
+    { skip: nemFut('nagyFajl') ?? false }, async (t) => {
+    const { lap } = oldal;
+    const ut = nagyFajl('ures-1g-ujabb.txt', `${' '.repeat(63)}\n`, 1 << 24, 'end\n');
+    try {
+      for (const [mi, szoveg] of [['the example teljes-100 chosen', null], ['a file of it dropped', adatsor]]) {
+        await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
+        const figyeles = lap.evaluate(ujabbFutasKozben, szoveg);
+        await fajlValasztasa(lap, ut);
+        const { ido, jelentes, tompitva, dolgozik } = await figyeles;
+        t.diagnostic(`${motor}: ${mi}: its status ${ido.toFixed(0)} ms after` +
+          `${tompitva ? ', the last report dimmed meanwhile' : ''}${dolgozik ? ', said to be worked on' : ''}`);
+        bajtonkent(jelentes, vartJelentes('teljes-100'), `${mi}: #jelentes`);
+        assert.ok(ido < 1000, `${mi}: its report came ${ido.toFixed(0)} ms after`);
+        // Nothing of the long run comes after.
+        await new Promise((kesz) => setTimeout(kesz, 1000));
+        bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('teljes-100'), `${mi}: #jelentes a second later`);
+      }
+    } finally {
+      fs.rmSync(ut);
+    }
+  });
 });
 
 // In the page: from now until leallitas() is called, the longest a zero timeout waited, which is at least the longest
