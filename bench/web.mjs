@@ -4,7 +4,9 @@
 // the page, at an example and with a text restored from the tab's sessionStorage, each to the paint of the report;
 // in Chromium, an edit of one bird, from a trace of the renderer (nyom.mjs). Then, in Chromium, a real paste of
 // 10 MiB and a file of 50 MiB opened. With --planted, only the check of the edit's figure on copies of the page with
-// a busy loop planted in what an edit draws.
+// a busy loop planted in what an edit draws. With FELADAT_MELLETTE, the folder of another build of the page, such as
+// one of an earlier commit, that page is timed too, in turn with this one, load by load and edit by edit, so that
+// the machine's load falls on both alike.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -27,6 +29,7 @@ const betoltesDb = szamKornyezetbol('LOADS', 15);
 const szerkesztesDb = szamKornyezetbol('EDITS', 50);
 const nagyDb = 3;
 const beultetett = process.argv.includes('--planted');
+const mellette = process.env.FELADAT_MELLETTE ? path.resolve(process.env.FELADAT_MELLETTE) : null;
 const adat = fs.readFileSync(path.join(forrasMappa, 'examples', 'teljes-100.txt'), 'utf8');
 const vart = fs.readFileSync(path.join(forrasMappa, 'tests', 'cases', 'teljes-100.out'), 'utf8');
 if (jelentes(adat) !== vart) {
@@ -244,13 +247,24 @@ async function bongeszovel(munka) {
 }
 
 const oldalUrl = pathToFileURL(path.join(oldalMappa, 'index.html')).href;
+// The pages timed: this build's, and the one beside it.
+const oldalak = [{ nev: 'the page', url: oldalUrl }];
+if (mellette !== null) {
+  if (!fs.existsSync(path.join(mellette, 'index.html'))) {
+    throw new Error(`FELADAT_MELLETTE=${mellette} holds no index.html`);
+  }
+  oldalak.push({ nev: 'the page beside', url: pathToFileURL(path.join(mellette, 'index.html')).href });
+}
 
 async function betoltesek() {
+  // Every kind is timed the same way, as a reload of a tab that has just shown it.
   const fajtak = [
     { nev: 'floor: an empty page with the report in a <pre>', url: padloUrl() },
     { nev: 'peer: a plain-JavaScript page computing the report', url: tarsUrl() },
-    { nev: 'the page at #teljes-100', url: `${oldalUrl}#teljes-100` },
-    { nev: 'the page with the same text restored from the tab', url: oldalUrl, tarolt: true },
+    ...oldalak.flatMap((o) => [
+      { nev: `${o.nev} at #teljes-100`, url: `${o.url}#teljes-100`, oldal: o, pelda: true },
+      { nev: `${o.nev} with the same text restored from the tab`, url: o.url, tarolt: true, oldal: o },
+    ]),
   ];
   const futasok = [];
   for (let f = 0; f < futasDb; ++f) {
@@ -261,9 +275,17 @@ async function betoltesek() {
           meresek[k].push(await betoltes(bongeszo, fajta));
         }
       }
-      return { betoltesek: meresek,
-        szerkesztesek: motor === 'chromium' ? (await szerkesztesMerese(bongeszo, oldalUrl, szerkesztesDb)).eredmeny
-          : null };
+      // The pages' edits in blocks, taken in turn.
+      const oldalankent = oldalak.map(() => []);
+      if (motor === 'chromium') {
+        const blokk = Math.ceil(szerkesztesDb / blokkDb);
+        for (let b = 0; b < blokkDb; ++b) {
+          for (const [k, o] of oldalak.entries()) {
+            oldalankent[k].push(...(await szerkesztesMerese(bongeszo, o.url, blokk)).eredmeny);
+          }
+        }
+      }
+      return { betoltesek: meresek, szerkesztesek: oldalankent };
     }));
   }
 
@@ -276,16 +298,20 @@ async function betoltesek() {
       `each, in turn, in each of ${futasDb} runs:`);
     const medianok = fajtak.map((_f, k) => futasok.map((fu) => median(fu.betoltesek[k].map((m) => m[mod]))));
     fajtak.forEach((fajta, k) => sor(fajta.nev, medianok[k]));
-    const [padlo, tars, pelda, tarolt] = medianok;
     const arany = (a, b) => a.map((x, i) => x / b[i]);
-    sor('the page at #teljes-100 / floor', arany(pelda, padlo), '', 2);
-    sor('the page at #teljes-100 / peer', arany(pelda, tars), '', 2);
-    sor('the page restored / floor', arany(tarolt, padlo), '', 2);
-    sor('the page restored / peer', arany(tarolt, tars), '', 2);
-    sor('peer / floor', arany(tars, padlo), '', 2);
+    const [padlo, tars] = medianok;
+    sor('floor / peer', arany(padlo, tars), '', 2);
+    for (const o of oldalak) {
+      const pelda = medianok[fajtak.findIndex((fa) => fa.oldal === o && fa.pelda)];
+      const tarolt = medianok[fajtak.findIndex((fa) => fa.oldal === o && fa.tarolt)];
+      sor(`${o.nev} at #teljes-100 / peer`, arany(pelda, tars), '', 2);
+      sor(`${o.nev} restored / peer`, arany(tarolt, tars), '', 2);
+      sor(`${o.nev} restored / ${o.nev} at #teljes-100`, arany(tarolt, pelda), '', 2);
+      sor(`${o.nev} at #teljes-100 / floor`, arany(pelda, padlo), '', 2);
+    }
   }
   if (motor === 'chromium') {
-    szerkesztesKiirasa('the page', futasok.map((fu) => fu.szerkesztesek));
+    oldalak.forEach((o, k) => szerkesztesKiirasa(o.nev, futasok.map((fu) => fu.szerkesztesek[k])));
   }
 }
 
@@ -303,6 +329,8 @@ function szerkesztesKiirasa(nev, futasok) {
   }
   sor('the worker thread\'s tasks meanwhile', m('munkas'));
   sor('from the key\'s task to the draw of the last frame', m('kepkockaig'));
+  sor('  the same, the slowest edit of the run', futasok.map((e) => Math.max(...e.map((x) => x.kepkockaig))));
+  sor('the main thread\'s tasks, the slowest edit of the run', futasok.map((e) => Math.max(...e.map((x) => x.munka))));
   sor('frames painted', m('kepkockaDb'), '', 0);
   const eloszlas = new Map();
   for (const x of futasok.flat()) {
