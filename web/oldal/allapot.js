@@ -84,7 +84,9 @@ Object.defineProperty(window, 'feladatBemenet', { get: () => szamitas.adat });
 // Where the program runs, here ('oldal') or in a worker ('munkas'), and whether it is loaded here too, beside the
 // worker, for short inputs (data-oldalon), for the page's tests.
 export function programHelye(hol, oldalon) {
-  document.body.dataset.program = hol;
+  if (document.body.dataset.program !== hol) {
+    document.body.dataset.program = hol;
+  }
   document.body.toggleAttribute('data-oldalon', oldalon);
 }
 

@@ -7,6 +7,7 @@ import { tar } from './bemenet.js';
 import { blobElolvasasa } from './beolvasas.js';
 import { dobozAlapja, dobozLegujabb, dobozLepese, dobozLepne } from './doboz.js';
 import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
+import { megorzottJelentes } from './jelentesTar.js';
 import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
 import { atalakithatoFajl, elozetesMutatasa, tajekoztatas } from './megjelenites.js';
@@ -278,18 +279,20 @@ const rovidSzoveg = 65536;
 // The page starts with the example its address names, or else with the last input it held before it was loaded
 // again in this tab, or else with the first example, elsoPelda, and its stack comes back under it (the store's
 // kezdes). An example's report, messages and status, which the build wrote into the page, are shown at once, and
-// its computation waits for the program. A text typed while the store was read stays as it is. Returns
-// { elore, helyben }: whether the example's were shown, and whether the first computation is a text short enough to
-// run on the page's thread.
+// its computation waits for the program; a typed text's last report, kept with it, is shown so too. A text typed
+// while the store was read stays as it is. Returns { elore, helyben }: whether a report was shown before the program
+// ran, and whether the first computation is a text short enough to run on the page's thread.
 export async function kezdes(elsoPelda) {
   const { bemenet, gepelt } = await tar.kezdes({ pelda: cimbeliPelda(), elsoPelda });
   if (gepelt) {
     return { elore: false, helyben: false };
   }
   alkalmazas(bemenet);
-  if (bemenet.fajta === 'pelda') {
-    elozetesMutatasa(peldaSablonja(bemenet.pelda).dataset);
+  const elozetes = bemenet.fajta === 'pelda' ? peldaSablonja(bemenet.pelda).dataset :
+    bemenet.fajta === 'szoveg' && megorzottJelentes(aktualisSzamitas().adat);
+  if (elozetes) {
+    elozetesMutatasa(elozetes);
   }
-  return { elore: bemenet.fajta === 'pelda',
+  return { elore: Boolean(elozetes),
     helyben: bemenet.fajta === 'szoveg' && bemenet.szoveg.length <= rovidSzoveg };
 }

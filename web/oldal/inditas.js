@@ -71,8 +71,8 @@ const hivatkozas = cimbeliHivatkozas();
 // The page starts with its first input, and an example's report, which the build wrote into the page, is painted
 // before the program starts: starting its worker and compiling its WebAssembly take the page's thread for a while,
 // and the example's computation waits for it. The program is feladat.js's, which the page loads after this script,
-// and which has run by DOMContentLoaded. An input of the user's own waits for the program, which starts as soon as
-// it can, on the page's thread for a short text.
+// and which has run by DOMContentLoaded. A text whose last report was kept with it is shown so too. Another input of
+// the user's own waits for the program, which starts as soon as it can, on the page's thread for a short text.
 const elso = kezdes(elemek.peldaValaszto.options[1].value);
 if (hivatkozas !== null) {
   elso.then(() => hivatkozasMegnyitasa(hivatkozas));
@@ -85,7 +85,7 @@ document.addEventListener('DOMContentLoaded', async () => {
   const { elore, helyben } = await elso;
   // A hidden page paints nothing and runs no frame.
   if (elore && !document.hidden) {
-    requestAnimationFrame(() => setTimeout(() => programmal(false)));
+    requestAnimationFrame(() => setTimeout(() => programmal(helyben)));
   } else {
     programmal(helyben);
   }

@@ -6,6 +6,7 @@ import { aktualisSzamitas, elemek, elozetesJelzese, eredmenyJelzese, friss, mere
   from './allapot.js';
 import { eredmenyRajzolasa, kepekRajzolva } from './kepek.js';
 import { helyJelzese } from './kijeloles.js';
+import { jelentesMegorzese } from './jelentesTar.js';
 import { egyeztetes, mondatIrasa } from './svg.js';
 import { haladasSzavakkal, helybenSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok }
   from './szavak.js';
@@ -99,6 +100,10 @@ export function befejezes(kert, eredmeny) {
   const kiirva = futott ? kimenetMutatasa(eredmeny.ki, eredmeny.hiba, eredmeny.allapot, eredmeny.futas) :
     kimenetMutatasa(ures, ures, 2, null);
   mondatIrasa(elemek.uzenetSzavakkal, uzenetSzavakkal(eredmeny, kert.megnevezes, kert.nev));
+  // A text's report is kept for a reload to show at once.
+  if (futott && kert.adat instanceof Uint8Array && kert.nev === '-') {
+    jelentesMegorzese(kert.adat, eredmeny);
+  }
   // An empty input is told over the messages, under the box, which it does not move.
   tajekoztatas(futott || eredmeny.fajta === 'ures' ? kert.megjegyzes : oldalUzenete(eredmeny, kert.nev));
   const kodolas = futott ? eredmeny.futas.kodolas : null;

@@ -267,6 +267,44 @@ test('a text brought back by a reload is run first on the page\'s thread, and th
     assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['oldal', 'munkas']);
   }));
 
+// Before the page's scripts: every text #jelentes shows, in order, in window.jelentesek.
+const jelentesekFigyelese = () => {
+  window.jelentesek = [];
+  new MutationObserver(() => {
+    const szoveg = document.getElementById('jelentes')?.textContent ?? '';
+    if (szoveg !== '' && szoveg !== window.jelentesek.at(-1)) {
+      window.jelentesek.push(szoveg);
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+};
+
+// A text brought back by a reload shows the report kept with it at once, before the program has run; the run's own
+// replaces it where it differs. A kept report of another text is not shown.
+test('a text brought back by a reload shows its kept report at once, and the run replaces a stale one',
+  { skip: (nemFut('ujratoltes') || nemFut('elott')) ?? false }, () =>
+  lapon({ elott: jelentesekFigyelese }, async (lap) => {
+    const vart = vartJelentes('pelda2').toString();
+    await beillesztes(lap, pelda('pelda2'));
+    const ujratoltes = async (valtozas) => {
+      // The page keeps a report once it is idle after showing it.
+      await lap.waitForFunction((v) => JSON.parse(sessionStorage.getItem('feladat: last report'))?.jelentes === v, {},
+        vart);
+      await lap.evaluate((v) => {
+        const rekord = JSON.parse(sessionStorage.getItem('feladat: last report'));
+        sessionStorage.setItem('feladat: last report', JSON.stringify({ ...rekord, ...v }));
+      }, valtozas);
+      await szamitasra(lap, () => lap.reload());
+      bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes brought back');
+      return lap.evaluate(() => ({ jelentesek: window.jelentesek, elozetes: document.body.dataset.elozetes ?? null }));
+    };
+    assert.deepEqual(await ujratoltes({}), { jelentesek: [vart], elozetes: '0' }, 'kept as it was');
+    assert.deepEqual(await ujratoltes({ jelentes: 'stale\n', allapot: 1 }),
+      { jelentesek: ['stale\n', vart], elozetes: '1' }, 'a stale report kept');
+    const masik = await lap.evaluate(() => JSON.parse(sessionStorage.getItem('feladat: last report')).hash ^ 1);
+    assert.deepEqual(await ujratoltes({ jelentes: 'another text\'s\n', hash: masik }),
+      { jelentesek: [vart], elozetes: null }, 'a report kept of another text');
+  }));
+
 // A browser that starts no worker from the page: the page runs the program on its own thread, typed text and files
 // alike, and says so beside the input, not as a notice of each run.
 test('where no worker starts, the program runs on the page\'s thread', { skip: nemFut('elott') ?? false }, () =>
