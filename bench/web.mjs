@@ -41,6 +41,9 @@ const median = (ertekek) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 const varakozas = (ms) => new Promise((kesz) => setTimeout(kesz, ms));
+// How long a tab is left idle after its last result before it is reloaded: the page loads its program on its own
+// thread when it is idle after the worker's first result.
+const nyugalom = 300;
 const ideiglenes = [];
 
 // A folder of its own holding the page's stylesheet and the files given.
@@ -107,8 +110,10 @@ const festesIdeje = async () => {
     cim: location.hash };
 };
 
-// One timed load: a tab that has just shown the page at url is reloaded. With tarolt the text of teljes-100 is
-// first put in the text area, which the page keeps in the tab's sessionStorage and brings back on the reload.
+// One timed load: a tab that has just shown the page at url, and has been idle for a moment after its last result,
+// is reloaded, so that nothing of the last load's own work falls in the next one's. With tarolt the text of
+// teljes-100 is first put in the text area, which the page keeps in the tab's sessionStorage and brings back on the
+// reload.
 async function betoltes(bongeszo, { url, tarolt = false }) {
   const l = await bongeszo.newPage();
   let festes;
@@ -127,6 +132,9 @@ async function betoltes(bongeszo, { url, tarolt = false }) {
     } else {
       await l.evaluate(() => window.jelentesFestve);
     }
+    await l.waitForFunction(() => document.getElementById('bemenet') === null ||
+      document.body.dataset.allapot !== undefined);
+    await varakozas(nyugalom);
     await l.reload();
     festes = await l.evaluate(festesIdeje);
   } finally {
@@ -162,6 +170,8 @@ async function szerkesztesMerese(bongeszo, url, n) {
     await l.setViewport({ width: 1280, height: 1000 });
     await l.goto(`${url}#teljes-100`);
     await l.waitForFunction(() => document.body.dataset.allapot === '0');
+    // A person's first key comes later than the page's first moment.
+    await varakozas(1000);
     await l.focus('#bemenet');
     await l.tracing.start({ categories: nyomKategoriak });
     for (let k = 0; k <= n; ++k) {
