@@ -293,6 +293,9 @@ export async function kezdes(elsoPelda) {
   if (elozetes) {
     elozetesMutatasa(elozetes);
   }
+  // A report shown before the run is followed by the worker's, as an example's is, which holds the page's thread
+  // after the first frame for less than a load of the program there.
   return { elore: Boolean(elozetes),
-    helyben: bemenet.fajta === 'szoveg' && bemenet.szoveg.length <= rovidSzoveg };
+    helyben: !elozetes && bemenet.fajta === 'szoveg' && bemenet.szoveg.length <= rovidSzoveg };
 }
+

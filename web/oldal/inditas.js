@@ -85,7 +85,7 @@ document.addEventListener('DOMContentLoaded', async () => {
   const { elore, helyben } = await elso;
   // A hidden page paints nothing and runs no frame.
   if (elore && !document.hidden) {
-    requestAnimationFrame(() => setTimeout(() => programmal(helyben)));
+    requestAnimationFrame(() => setTimeout(() => programmal(false)));
   } else {
     programmal(helyben);
   }

@@ -28,10 +28,13 @@ export function ellenorzottJelentes(rekord, bajtok) {
   return { jelentes, uzenet, allapot };
 }
 
+let utolso = null; // the record as the tab keeps it, last read or written, which is not written again
+
 // The report kept of the text of the bytes bajtok, or null.
 export function megorzottJelentes(bajtok) {
   try {
-    return ellenorzottJelentes(JSON.parse(sessionStorage.getItem(kulcs)), bajtok);
+    utolso = sessionStorage.getItem(kulcs);
+    return ellenorzottJelentes(JSON.parse(utolso), bajtok);
   } catch {
     return null;
   }
@@ -46,9 +49,14 @@ function iras() {
   }
   const { bajtok, ki, hiba, allapot } = varo;
   varo = null;
+  const rekord = JSON.stringify({ ...szovegJele(bajtok), jelentes: dekodolo.decode(ki),
+    uzenet: dekodolo.decode(hiba), allapot });
+  if (rekord === utolso) {
+    return;
+  }
   try {
-    sessionStorage.setItem(kulcs, JSON.stringify({ ...szovegJele(bajtok), jelentes: dekodolo.decode(ki),
-      uzenet: dekodolo.decode(hiba), allapot }));
+    sessionStorage.setItem(kulcs, rekord);
+    utolso = rekord;
   } catch {
     // A tab that keeps nothing, or has no room, shows the report after the run instead.
   }

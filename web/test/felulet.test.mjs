@@ -244,8 +244,9 @@ test('a short text runs in its key\'s task once the program is loaded beside the
       { allapot: '0', jelentes: vartJelentes('pelda').toString() });
   }));
 
-// A text brought back by a reload has no report before the program's first run, which the page's thread makes; the
-// worker starts after it, and runs the next change.
+// A text brought back by a reload with no report kept with it has none before the program's first run, which the
+// page's thread makes; the worker starts after it, and runs the next change. One with its report kept is run by the
+// worker, as an example is.
 const programHelyeiFigyelese = () => {
   window.programHelyei = [];
   new MutationObserver(() => window.programHelyei.push(document.body.dataset.program))
@@ -257,6 +258,10 @@ test('a text brought back by a reload is run first on the page\'s thread, and th
   lapon({ elott: programHelyeiFigyelese }, async (lap) => {
     assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['munkas']);
     await beillesztes(lap, pelda('pelda2'));
+    await szamitasra(lap, () => lap.reload());
+    assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['munkas'], 'with its report kept');
+    await lap.waitForFunction(() => sessionStorage.getItem('feladat: last report') !== null);
+    await lap.evaluate(() => sessionStorage.removeItem('feladat: last report'));
     await szamitasra(lap, () => lap.reload());
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
     bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes brought back');
