@@ -58,6 +58,8 @@ function programKiszolgalo(FeladatModul, munkasban) {
         futas: JSON.parse(dekodolo.decode(bajtokKozul(futas, futasMeret))), ido };
     } finally {
       modul._free(hely);
+      // The input, such as a file, is not held after its run: a worker may run nothing more for long.
+      bemenet = null;
     }
   }
 
