@@ -42,12 +42,17 @@ function nagyFajl(nev, sor, darab, vege = '') {
 }
 
 // In the page: from now until the status is set, how late a zero timeout comes back at the most, sampled again and
-// again, and every notice the page showed meanwhile, in order.
+// again, every notice the page showed meanwhile, in order, and the notices shown while the last report was not
+// dimmed.
 const valaszkeszsegFigyelese = () => {
-  window.figyeles = { legkesobb: 0, mintak: 0, tajekoztatasok: [] };
+  window.figyeles = { legkesobb: 0, mintak: 0, tajekoztatasok: [], tompitatlanul: [] };
   const tajekoztatas = document.getElementById('tajekoztatas');
-  new MutationObserver(() => window.figyeles.tajekoztatasok.push(tajekoztatas.textContent))
-    .observe(tajekoztatas, { childList: true, characterData: true, subtree: true });
+  new MutationObserver(() => {
+    window.figyeles.tajekoztatasok.push(tajekoztatas.textContent);
+    if (!document.getElementById('jelentes').classList.contains('dolgozik')) {
+      window.figyeles.tompitatlanul.push(tajekoztatas.textContent);
+    }
+  }).observe(tajekoztatas, { childList: true, characterData: true, subtree: true });
   const minta = () => {
     const eleje = performance.now();
     setTimeout(() => {
@@ -109,6 +114,11 @@ async function hosszuFutas(lap, ut, vartUzenet, t) {
     assert.ok(figyeles.tajekoztatasok.some((sz) => sz.startsWith('Working')), `no notice of work: ${figyeles.tajekoztatasok}`);
   }
   haladasEllenorzese(figyeles.tajekoztatasok, fs.statSync(ut).size);
+  // The last report is dimmed while the page says it is working, and not once the result is shown.
+  assert.deepEqual(figyeles.tompitatlanul.filter((sz) => sz.startsWith('Working')), [],
+    'a notice of work was shown over a report not dimmed');
+  assert.equal(await lap.$eval('#jelentes', (e) => e.classList.contains('dolgozik')), false,
+    'the report shown is dimmed');
   let halom = '';
   if (nemFut('metrikak')) {
     t.diagnostic(`${motor}: ${nemFut('metrikak')}`);
