@@ -4,19 +4,25 @@
 // feladat.js, whose own text the page starts a worker from.
 /* exported programKiszolgalo */
 
-// Loads the program with FeladatModul and returns { betoltes, futtatas, memoriabol }: the promise of its loading, a
-// run, and the input of bytes in memory. In a worker (munkasban) it also answers each message { sorszam, adat, nev }
+// Loads the program with FeladatModul, its WebAssembly the bytes of the string wasm, one character a byte, and
+// returns { betoltes, futtatas, memoriabol }: the promise of its loading, a run, and the input of bytes in memory.
+// In a worker (munkasban) it also answers each message { sorszam, adat, nev }
 // of the page, adat a Uint8Array or a Blob, such as a file, with
 // { tipus: 'halad', sorszam, olvasva } now and then while it runs, then { tipus: 'kesz', sorszam, eredmeny } or
 // { tipus: 'hiba', sorszam, uzenet }; and it says { tipus: 'betoltve' } or { tipus: 'betoltesHiba', uzenet } once.
-function programKiszolgalo(FeladatModul, munkasban) {
+function programKiszolgalo(FeladatModul, wasm, munkasban) {
   const kodolo = new TextEncoder();
   const dekodolo = new TextDecoder();
   // The run under way's input: masolas(memoria, hova, eltolas, meret) copies up to meret of its bytes from an offset
   // to memoria at hova and returns how many, olvasva counts those read, halad is told of them, hiba keeps a read
   // that failed.
   let bemenet = null;
+  const wasmBinary = new Uint8Array(wasm.length);
+  for (let i = 0; i < wasm.length; ++i) {
+    wasmBinary[i] = wasm.charCodeAt(i);
+  }
   const modul = {
+    wasmBinary,
     bemenetOlvasasa(hova, meret) {
       try {
         const db = bemenet.masolas(modul.HEAPU8, hova, bemenet.olvasva, meret);

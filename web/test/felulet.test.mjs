@@ -452,7 +452,11 @@ test('a WebAssembly that does not compile is told, and the page opened again onc
   if (nemFut('ujraNyitas')) {
     t.diagnostic(`${nemFut('ujraNyitas')}: the page is not opened again`);
   }
-  const mappa = masolat((program) => program.replace('base64,AGFzbQ', 'base64,AAAAAA'));
+  const mappa = masolat((program) => {
+    const romlott = program.replace('const feladatWasm = "\\x00asm', 'const feladatWasm = "\\x00xsm');
+    assert.notEqual(romlott, program, 'feladat.js holds no WebAssembly of the form expected');
+    return romlott;
+  });
   const masik = pathToFileURL(mappa + path.sep).href;
   return lapon({ masik }, async (lap) => {
     assert.deepEqual(await eredmeny(lap), { jelentes: '', uzenet: '', allapot: '2' });
