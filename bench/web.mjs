@@ -443,7 +443,9 @@ const fajlMerese = () => {
         }
       });
     };
+    // The status goes as the file is chosen, as the page takes it away only once it has read the file's first part.
     document.getElementById('fajl').addEventListener('change', () => {
+      delete document.body.dataset.allapot;
       meres.eleje = performance.now();
       minta();
     }, { capture: true, once: true });
