@@ -17,7 +17,8 @@
 //   gepelve(szoveg)         the text area's text was typed
 //   visszaLepes(irany, szoveg), tortenetLepes(allapot), bejegyzesElveszett(allapot)   Undo/Redo and Back/Forward
 //   lepesCelja(irany), tortenetCelja(allapot)   the input such a step would bring back, the stack left as it is
-//   elhagyas(azonosito)     an input that can be brought back no more, as its file changed, taken out of the stack
+//   lemezenValtozott(azonosito)   a file reached again that changed or is gone on the disk: its place in the stack
+//                           kept, for the copy the store holds of it, or named as no longer held
 //   betoltes(bemenet)       an input of the stack whose bytes only IndexedDB holds, read back
 //   kezdes({ pelda, elsoPelda })   the start: what the tab kept, checked, and the stack under the first input
 // Each change calls rogzitve({ bemenet, cim, allapot, gomb }): the page puts allapot in the history ('uj' a new
@@ -399,9 +400,17 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
       [...verem.vissza, ...verem.elore].find((b) => b.azonosito === bejegyzes.azonosito) ?? null;
   }
 
-  function elhagyas(azonosito) {
-    const marad = (b) => b.azonosito !== azonosito;
-    verem = { vissza: verem.vissza.filter(marad), elore: verem.elore.filter(marad) };
+  // Nothing opened is dropped from the stack: Undo, Redo and Back reach the copy the store kept when it was opened,
+  // named as such, or else the file named as no longer held, and go past it to the inputs before.
+  function lemezenValtozott(azonosito) {
+    const helyette = (b) => {
+      if (b.azonosito !== azonosito) {
+        return b;
+      }
+      return tarban.has(azonosito) ? { ...b, adat: null, masolat: true, leiras: fajlForrasa(b.nev, true) } :
+        elveszett(azonosito, mibol(b), 'lemez');
+    };
+    verem = { vissza: verem.vissza.map(helyette), elore: verem.elore.map(helyette) };
     rogzites(jelenlegi, 'marad');
   }
 
@@ -559,7 +568,7 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
 
   return {
     ujBemenet, valtas, atiras, gepelve, visszaLepes, tortenetLepes, bejegyzesElveszett, betoltes, kezdes, lepesCelja,
-    tortenetCelja, elhagyas,
+    tortenetCelja, lemezenValtozott,
     aktualisBemenet: () => jelenlegi,
     veremVisszaadva: () => visszaadva,
     // The stack kept before a reload is back.

@@ -501,3 +501,39 @@ test('the stack holds 20 inputs; one further back is named so by Back', async ()
   assert.match(sima(lap.tar.bejegyzesElveszett(lap.elozmeny.bejegyzesek[1]).szoveg),
     /^Your text is no longer held by the page: the page keeps the last 20 inputs to go back to/);
 });
+
+test('a file changed on the disk, refused where Undo came to it, stays in the stack: as the copy the store kept, '
+  + 'or named as no longer held', async () => {
+  const esetek = [
+    { mi: 'a copy kept', tarolo: memoriaTarolo(), gomb: 'Back to the file b.txt as it was when opened',
+      fajl: async (b) => [b.fajta, b.masolat, await b.adat.text(), sima(b.leiras)],
+      vart: ['blob', true, '1 5 3 0 0\n', 'The file b.txt as it was when opened, from the copy the page kept; editing ' +
+        'it makes it your text.'] },
+    { mi: 'no copy kept', tarolo: memoriaTarolo({ tarOk: 'tarKi' }),
+      gomb: 'Back to the file b.txt, no longer held: open it again',
+      fajl: async (b) => [b.fajta, sima(b.szoveg)],
+      vart: ['uzenet', 'The file b.txt (10 bytes) is no longer held by the page: it changed or is gone on the disk, ' +
+        'and the page kept no copy of it. Open it again.'] },
+  ];
+  for (const { mi, tarolo, gomb, fajl, vart } of esetek) {
+    const lap = await indult(tarolo);
+    lap.fajl('b.txt', new Blob(['1 5 3 0 0\n']));
+    const azonosito = lap.tar.aktualisBemenet().azonosito;
+    lap.pelda('pelda2');
+    await lap.tar.irasok();
+    lap.tar.lemezenValtozott(azonosito);
+    assert.equal(lap.gomb, gomb, `${mi}: the Undo button`);
+    assert.equal(lap.tar.aktualisBemenet().pelda, 'pelda2', `${mi}: the input shown stays`);
+    // A reload keeps it too, under the same words.
+    const masik = await indult(tarolo, lap.elozmeny);
+    assert.equal(masik.gomb, gomb, `${mi}: the Undo button after a reload`);
+    for (const l of [lap, masik]) {
+      const b = await l.lepes();
+      assert.equal(b.azonosito, azonosito, `${mi}: Undo reaches the file's entry`);
+      assert.deepEqual(await fajl(b), vart, `${mi}: what Undo brings back`);
+      assert.equal((await l.lepes()).pelda, 'pelda', `${mi}: Undo goes past it`);
+      assert.equal((await l.lepes('elore')).azonosito, azonosito, `${mi}: Redo reaches it`);
+      ervenyes(l);
+    }
+  }
+});

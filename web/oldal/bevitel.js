@@ -23,10 +23,6 @@ function alkalmazas(bemenet, helyMutatasa = true, kivag = null) {
   megjelenites(bemenet, () => dobozAlapja(elemek.bemenet.value), helyMutatasa, kivag);
 }
 
-// The files reached again that changed or are gone on the disk, by the azonosito of their inputs, with the words
-// that say so, for an entry of the history that still names one.
-const valtozottak = new Map();
-
 // The Blob input read last before it replaces the one shown, by its number; an older read that ends after it is
 // not wanted.
 let olvasasSzam = 0;
@@ -34,7 +30,8 @@ let olvasasSzam = 0;
 // Puts the input bemenet in place with valtoztatas, which makes it the page's input, and shows it: a Blob once the
 // part shown is read, and refused instead, with the input shown left as it was, where it cannot be read or is too
 // long for where the program runs (beolvasas.js). A file reached again (ujra) is read from the disk again; where it
-// changed or is gone, it is taken out of the stack. Gives 'kesz', 'elutasitva', or 'elavult' where another input came
+// changed or is gone, the stack holds the copy the store kept in its place, or names it (the store's
+// lemezenValtozott). Gives 'kesz', 'elutasitva', or 'elavult' where another input came
 // while it was read; a promise of that for a Blob.
 function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {}) {
   if (bemenet.fajta !== 'blob') {
@@ -50,8 +47,7 @@ function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {
     }
     if (elutasitas !== undefined) {
       if (valtozott) {
-        valtozottak.set(bemenet.azonosito, elutasitas);
-        tar.elhagyas(bemenet.azonosito);
+        tar.lemezenValtozott(bemenet.azonosito);
       }
       tajekoztatas(elutasitas);
       return 'elutasitva';
@@ -245,17 +241,11 @@ export async function utf16Atalakitasa() {
 // refused, and the entry is then the input's that stays.
 export const tortenetValtozasa = () => sorban(async () => {
   const allapot = history.state;
-  const azonosito = allapot?.bemenet;
   const cel = await tar.betoltes(tar.tortenetCelja(allapot));
   if (cel !== null) {
     if (await helyere(cel, () => tar.tortenetLepes(allapot), { ujra: true }) === 'elutasitva') {
       atiras(aktualisBemenet());
     }
-    return;
-  }
-  if (valtozottak.has(azonosito) && aktualisBemenet()?.azonosito !== azonosito) {
-    tajekoztatas(valtozottak.get(azonosito));
-    atiras(aktualisBemenet());
     return;
   }
   const pelda = cimbeliPelda();

@@ -291,6 +291,7 @@ export const okok = {
   tarUjabb: () => 'a newer version of the page, in another tab, took over its store',
   tarHiba: () => 'the browser\'s store for the page failed',
   uzenet: () => 'the page keeps none of its own messages for a reload',
+  lemez: () => 'it changed or is gone on the disk, and the page kept no copy of it',
 };
 
 const nagyBetuvel = (szoveg) => `${szoveg.charAt(0).toUpperCase()}${szoveg.slice(1)}`;

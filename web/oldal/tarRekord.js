@@ -15,7 +15,7 @@ export const fajtak = new Set(['szoveg', 'pelda', 'blob', 'uzenet']);
 export const eredetek = new Set(['fajl', 'beillesztes', 'atalakitas', 'szoveg', 'hivatkozas']);
 // The reasons an input is not kept, as szavak.js's okok names them.
 export const okNevek = new Set(['melyseg', 'korlat', 'memoria', 'eltunt', 'serult', 'valtozat', 'fulKi', 'fulTele',
-  'tarKi', 'tarKvota', 'tarBlob', 'tarBlokkolt', 'tarLassu', 'tarUjabb', 'tarHiba', 'uzenet']);
+  'tarKi', 'tarKvota', 'tarBlob', 'tarBlokkolt', 'tarLassu', 'tarUjabb', 'tarHiba', 'uzenet', 'lemez']);
 
 // A record as JSON or the structured clone makes it: a plain object, not an array, nor null.
 const rekordE = (x) => typeof x === 'object' && x !== null && !Array.isArray(x) &&

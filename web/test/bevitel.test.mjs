@@ -447,9 +447,12 @@ test('a file grown, shrunk, changed or deleted on the disk, reached by Undo or B
           assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent),
             `valtozo ${i}.txt changed or is gone on the disk: open it again.`, mi);
           const utana = await lathatoEredmeny(lap);
-          // The example stays, its report and answers too; Undo no longer names the file.
+          // The example stays, its report and answers too; Undo names the copy the page kept of the file, or, where
+          // it kept none, the file as no longer held.
           assert.deepEqual({ ...utana, gomb: null }, { ...elotte, gomb: null }, `${mi}: the input shown`);
-          assert.notEqual(utana.gomb, `Back to the file valtozo ${i}.txt`, `${mi}: the Undo button`);
+          assert.ok([`Back to the file valtozo ${i}.txt as it was when opened`,
+            `Back to the file valtozo ${i}.txt, no longer held: open it again`].includes(utana.gomb),
+          `${mi}: the Undo button: ${utana.gomb}`);
           assert.equal(await lap.evaluate(() => location.hash), '#pelda2', `${mi}: the address`);
         } else {
           t.diagnostic(`${motor}: ${mi}: read as it now is`);
