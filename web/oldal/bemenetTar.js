@@ -15,7 +15,8 @@
 //                           entry shown is made bemenet's instead of a new one
 //   atiras(bemenet)         the input is shown otherwise, as the same bytes: nothing to undo
 //   gepelve(szoveg)         the text area's text was typed
-//   visszaLepes(irany, szoveg), tortenetLepes(allapot), bejegyzesElveszett(allapot)   Undo/Redo and Back/Forward
+//   visszaLepes(irany, szoveg), tortenetLepes(allapot), bejegyzesElveszett(allapot)   Undo/Redo, each in an entry
+//                           of the history of its own, and Back/Forward
 //   lepesCelja(irany), tortenetCelja(allapot)   the input such a step would bring back, the stack left as it is
 //   lemezenValtozott(azonosito)   a file reached again that changed or is gone on the disk: its place in the stack
 //                           kept, for the copy the store holds of it, or named as no longer held
@@ -344,10 +345,12 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
   }
 
   // A step of Undo (irany 'vissza') or Redo ('elore'): the input it brings back, or null for none. A typed text left
-  // is kept to redo as the text szoveg, where that is given.
+  // is kept to redo as the text szoveg, where that is given. It is a change of the input, in an entry of the history
+  // of its own: put in the entry shown, it would leave that input no entry and the entry before standing for the
+  // input shown, so that Back there would change nothing.
   function visszaLepes(irany, szoveg = null) {
     const l = lepes(verem, irany, szoveg !== null && jelenlegi.fajta === 'szoveg' ? { ...jelenlegi, szoveg } : jelenlegi);
-    return lepve(l, 'csere');
+    return lepve(l, 'uj');
   }
 
   // Back or Forward to the history entry whose state is allapot, as the browser gives it back: the input, or null

@@ -231,7 +231,8 @@ test('each input is written on its own: the one the quota refuses is named, and 
     await lap.tar.irasok();
     assert.deepEqual(lap.szolt, ['The 30.0 MiB file big.txt is too large to keep for a reload: the browser\'s ' +
       'storage for the page has no room for it.']);
-    const masik = await indult(tarolo, lap.elozmeny);
+    // Each Undo is an entry of the history: those of this load are not the next one's.
+    const masik = await indult(tarolo, structuredClone(lap.elozmeny));
     assert.equal(masik.gomb, 'Back to the file b.txt as it was when opened');
     const vissza = await visszaMind(masik);
     assert.deepEqual(vissza.slice(0, 2), [['blob', 'b'], ['blob', 'a']]);
@@ -535,5 +536,26 @@ test('a file changed on the disk, refused where Undo came to it, stays in the st
       assert.equal((await l.lepes('elore')).azonosito, azonosito, `${mi}: Redo reaches it`);
       ervenyes(l);
     }
+  }
+});
+
+test('after Undo and Redo, each entry of the history brings back its own input, another than the one shown',
+  async () => {
+  const lap = await indult(memoriaTarolo());
+  lap.szoveg('1 5 3 0 0\n');
+  lap.pelda('pelda2');
+  await lap.lepes();
+  await lap.lepes();
+  await lap.lepes('elore');
+  const { elozmeny, tar } = lap;
+  const lepesek = [...Array(elozmeny.hol).fill(-1), ...Array(elozmeny.hol).fill(1)];
+  for (const [i, merre] of lepesek.entries()) {
+    const elotte = tar.aktualisBemenet().azonosito;
+    elozmeny.hol += merre;
+    const allapot = elozmeny.bejegyzesek[elozmeny.hol];
+    const b = tar.tortenetLepes(allapot);
+    assert.notEqual(b, null, `press ${i}: the entry's input is held`);
+    assert.equal(b.azonosito, allapot.bemenet, `press ${i}: the entry's input`);
+    assert.notEqual(b.azonosito, elotte, `press ${i}: another than the one shown`);
   }
 });

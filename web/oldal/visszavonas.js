@@ -32,13 +32,14 @@ export function lepes(verem, irany, jelenlegi) {
 }
 
 // Going Back or Forward in the history to the input azonosito, from the input jelenlegi: { verem, bemenet } with the
-// input taken out of the stack and jelenlegi put where Undo finds it, or null when the stack holds it no more.
+// input taken out of the stack and jelenlegi put where Undo finds it, or null when the stack holds it no more. What
+// Redo holds stays, as entries of the history stand for those inputs too.
 export function tortenetbeli(verem, azonosito, jelenlegi) {
   for (const irany of ['vissza', 'elore']) {
     const hol = verem[irany].findIndex((b) => b.azonosito === azonosito);
     if (hol >= 0) {
       const maradek = { ...verem, [irany]: verem[irany].filter((_, i) => i !== hol) };
-      return { bemenet: verem[irany][hol], verem: valtozas(maradek, jelenlegi) };
+      return { bemenet: verem[irany][hol], verem: { ...valtozas(maradek, jelenlegi), elore: maradek.elore } };
     }
   }
   return null;

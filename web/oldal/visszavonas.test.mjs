@@ -50,8 +50,9 @@ test('Back and Forward to an input the stack holds', () => {
   const verem = { vissza: [b('a'), b('b')], elore: [b('d')] };
   const vissza = tortenetbeli(verem, 'a', b('c'));
   assert.equal(vissza.bemenet.azonosito, 'a');
-  assert.deepEqual(vissza.verem, { vissza: [b('b'), b('c')], elore: [] });
-  assert.equal(tortenetbeli(verem, 'd', b('c')).bemenet.azonosito, 'd');
+  assert.deepEqual(vissza.verem, { vissza: [b('b'), b('c')], elore: [b('d')] }, 'Redo keeps what it held');
+  assert.deepEqual(tortenetbeli(verem, 'd', b('c')), { bemenet: b('d'),
+    verem: { vissza: [b('a'), b('b'), b('c')], elore: [] } });
   assert.equal(tortenetbeli(verem, 'x', b('c')), null);
 });
 

@@ -330,8 +330,13 @@ test('after a reload, a file whose copy is gone is named and asked for again, by
     await visszavonas(lap);
     await kerve('Undo');
     await ujra(lap, 'KeyY');
+    // Undo and Redo were entries of the history of their own: Back goes through them to the file's.
     await szamitasra(lap, () => lap.evaluate(() => history.back()));
-    await kerve('Back');
+    await kerve('Back, to the entry of the Undo');
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    assert.deepEqual(await lathato(lap), [pelda('pelda2'), pelda('pelda2'), '#pelda2', 'pelda2']);
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await kerve('Back, to the entry of the file');
     await szamitasra(lap, () => lap.evaluate(() => history.back()));
     assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '#pelda', 'pelda']);
   }));
