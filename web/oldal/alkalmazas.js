@@ -5,6 +5,7 @@ import { blobElolvasasa } from './beolvasas.js';
 import { forrasValtozasa, peldaSablonja, reszMutatasa, szovegMutatasa } from './forras.js';
 import { befejezes, eredmenyErkezett } from './megjelenites.js';
 import { programFuttatasa } from './program.js';
+import { szovegMegnevezese } from './szavak.js';
 import { kodolo, uresBemenet } from './szoveg.js';
 
 // Computes the report of adat, bytes or a Blob such as a file, which the program's messages call nev and the page's
@@ -71,7 +72,7 @@ export function alkalmazas(bemenet, mutatva, helyMutatasa = true, kivag = null) 
     case 'szoveg':
       szovegMutatasa(bemenet.szoveg);
       forrasValtozasa(bemenet.leiras);
-      beirtSzamitasa('your text', helyMutatasa, bemenet.megjegyzes);
+      beirtSzamitasa(szovegMegnevezese(bemenet.leiras), helyMutatasa, bemenet.megjegyzes);
       break;
     case 'blob':
       blobMutatasa(bemenet, mutatva, kivag);

@@ -11,8 +11,8 @@ import { megorzottJelentes } from './jelentesTar.js';
 import { blobKeszites } from './blobKeszito.js';
 import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
 import { atalakithatoFajl, elozetesMutatasa, tajekoztatas } from './megjelenites.js';
-import { atalakitasForrasa, fajlForrasa, kihagyasSzavakkal, mappaSzavakkal, tobbFajlSzavakkal,
-  valtozottSzavakkal } from './szavak.js';
+import { atalakitasForrasa, fajlForrasa, kihagyasSzavakkal, mappaSzavakkal, szovegMegnevezese,
+  tobbFajlSzavakkal, valtozottSzavakkal } from './szavak.js';
 
 const { aktualisBemenet, atiras, gepelve, ujBemenet, valtas } = tar;
 
@@ -81,9 +81,9 @@ export function bevitel(e) {
     alkalmazas(bemenet);
     return;
   }
-  forrasValtozasa(aktualisBemenet().leiras);
-  meres('feladat: input', () => beirtSzamitasa('your text', egeszSzoveg.has(e.inputType),
-    aktualisBemenet().megjegyzes));
+  const { leiras, megjegyzes } = aktualisBemenet();
+  forrasValtozasa(leiras);
+  meres('feladat: input', () => beirtSzamitasa(szovegMegnevezese(leiras), egeszSzoveg.has(e.inputType), megjegyzes));
 }
 
 // A paste goes where it is put. One too long to edit in the text area, or into a part view, makes the text before

@@ -411,6 +411,10 @@ export const hivatkozasBajtjaiForrasa = 'The data set of the link you opened, it
   'makes it your text.';
 export const hivatkozasMegnevezese = 'the link\'s data set';
 
+// What the page calls typed text whose source line is leiras, as that line names it: a link's data set, or the
+// person's text.
+export const szovegMegnevezese = (leiras) => (leiras === hivatkozasForrasa ? hivatkozasMegnevezese : 'your text');
+
 // The note of a box with no data set to save or link to.
 export const nincsAdatSzavakkal = 'The box holds no data set yet, so there is nothing to save or link to.';
 

@@ -229,3 +229,18 @@ test('a link that is not the page\'s is refused in words, nothing of it shown, a
     }));
   }
 });
+
+test('the data set of a link is named as its source line names it, where the program refuses it, typed on or not',
+  () => lapon({ hash: '#adat=t.MSA1IDMgMCAwCjM2NiAwIDAgMQo', varas: async (l) => {
+    await l.waitForFunction(() => document.getElementById('peldak').value === '');
+    await allapotra(l);
+  } }, async (lap) => {
+    const szavak = () => lap.$eval('#uzenet-szavakkal', (e) => e.textContent);
+    assert.equal((await bemenet(lap)).forras, hivatkozasForrasa);
+    assert.equal(await szavak(), 'The program refused the link\'s data set at line 2, column 1:');
+    await lap.click('#bemenet');
+    await lap.$eval('#bemenet', (e) => e.setSelectionRange(e.value.length, e.value.length));
+    await szamitasra(lap, () => lap.keyboard.press(' '));
+    assert.equal((await bemenet(lap)).forras, hivatkozasForrasa, 'typed on');
+    assert.equal(await szavak(), 'The program refused the link\'s data set at line 2, column 1:', 'typed on');
+  }));
