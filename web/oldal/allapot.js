@@ -36,6 +36,7 @@ export const elemek = {
   terkepKep: $('terkep'),
   napokKep: $('napok'),
   jel: $('jel'),
+  csoportJelkulcs: $('csoport-jelkulcs'),
   tablazatGomb: $('tablazat-gomb'),
   tablazatDoboz: $('tablazat-doboz'),
   tablazat: document.querySelector('#tablazat tbody'),

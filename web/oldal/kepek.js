@@ -41,7 +41,10 @@ function tablazatRajzolasa(futas) {
 // made while it is open alone, since most runs are never looked at in it.
 function kepekRajzolasa() {
   tarsak = helyTarsai(rajzolt);
-  rajzBeillesztese(terkepRajz, terkepRajza(rajzolt, szelesseg));
+  const terkep = terkepRajza(rajzolt, szelesseg);
+  rajzBeillesztese(terkepRajz, terkep);
+  // The legend names the group's ring where the map draws one.
+  elemek.csoportJelkulcs.hidden = !terkep.csoportos;
   rajzBeillesztese(napokRajz, napokRajza(rajzolt, szelesseg));
   valaszokRajza(valaszokReszekben(rajzolt));
   if (tablazatNyitva) {

@@ -236,8 +236,8 @@ export function helyCsoportjai(futas, hely, tarsak) {
   return [...csoportok.values()].map((cs) => ({ ...cs, sorszamok: cs.sorszamok.sort((x, y) => x - y) }));
 }
 
-// The map of a run's record for a width: { szel, magas, elemek, leiras }, its elements described and its text
-// alternative. The centre's cross lies under every mark; rings lie under the dots, the widest lowest, so that a dot
+// The map of a run's record for a width: { szel, magas, elemek, leiras, csoportos }, its elements described, its text
+// alternative and whether it rings any group of places. The centre's cross lies under every mark; rings lie under the dots, the widest lowest, so that a dot
 // or a ring of each sighting is seen.
 /** @param {FutasT} futas */
 export function terkepRajza(futas, szel) {
@@ -306,5 +306,6 @@ export function terkepRajza(futas, szel) {
     szel, magas: s.d.magas, elemek: [{ nev: 'g', tul: { 'aria-hidden': 'true' }, gyerekek: g.slice(0, -1),
       kulcs: 'rajz' }, g[g.length - 1]],
     leiras: terkepLeirasa(futas, s, tarsak, csoportok.filter((c) => c.helyek.length > 1).map((c) => c.sorszamok)),
+    csoportos: csoportok.some((c) => c.helyek.length > 1),
   };
 }

@@ -265,6 +265,21 @@ test('the answers\' terms are dotted under', () =>
     }
   }));
 
+test('the map\'s legend names the ring round sightings too close to tell apart where the map draws one', () =>
+  lapon('light', async (lap) => {
+    await kepernyo(lap, 1440, 900);
+    const lattak = [];
+    for (const nev of ['pelda', 'pelda2', 'teljes-100']) {
+      await peldaValasztasa(lap, nev);
+      await ketKepkocka(lap);
+      const [rajzol, jelkulcs] = await lap.evaluate(() => [document.querySelectorAll('#terkep .csoport').length > 0,
+        document.getElementById('csoport-jelkulcs').getClientRects().length > 0]);
+      assert.equal(jelkulcs, rajzol, `${nev}: the legend names the ring ${jelkulcs}, the map draws one ${rajzol}`);
+      lattak.push(rajzol);
+    }
+    assert.deepEqual([...new Set(lattak)].sort(), [false, true], 'a map with a ring and one without');
+  }));
+
 // Printed, as the print media type shows the page, at a page's width: the data set's name, the report whole and
 // within a page's height, the answers in words and the pictures, drawn for the page's width so that their text is
 // printed at its own size; no control, and no messages' box while there is no message. The pictures are drawn for
@@ -311,6 +326,7 @@ for (const sema of ['light', 'dark']) {
             return [lathato(e), Math.round(e.getBoundingClientRect().width), Number(e.getAttribute('width'))];
           }),
           uzenetek: lathato(document.getElementById('uzenetek')),
+          mutatas: lathato(document.querySelector('figcaption .mutatas')),
           szinek: ['color', 'backgroundColor'].map((n) => getComputedStyle(document.documentElement)[n]),
           sotet: matchMedia('(prefers-color-scheme: dark)').matches,
         };
@@ -326,6 +342,7 @@ for (const sema of ['light', 'dark']) {
           `shown ${szel} px wide (${lathato ? 'shown' : 'hidden'})`);
       }
       assert.equal(m.uzenetek, false, 'the empty messages printed');
+      assert.equal(m.mutatas, false, 'the map\'s caption asks to point at a sighting on paper');
       assert.equal(m.sotet, sema === 'dark', 'the scheme printed from');
       assert.deepEqual(m.szinek, ['rgb(27, 31, 36)', 'rgb(255, 255, 255)'], 'the text\'s and the page\'s colours');
     } finally {
