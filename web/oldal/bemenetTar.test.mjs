@@ -362,7 +362,7 @@ test('pastes held for Undo come to at most the stated total: past it the oldest 
     ['pelda', 'pelda']]);
 });
 
-// Each record read back as the issue of a tampered or older page leaves it, planted into what a typed text 'x', the
+// Each record read back as a tampered or older page leaves it, planted into what a typed text 'x', the
 // file f.txt and the paste g before the example pelda2 left: every case ends with the page's state valid, nothing of
 // the record shown as an input, and the loss said, once.
 test('a record read back that does not check is dropped, and the input it stood for named', async (t) => {
