@@ -16,7 +16,8 @@
 //   atiras(bemenet)         the input is shown otherwise, as the same bytes: nothing to undo
 //   gepelve(szoveg)         the text area's text was typed
 //   visszaLepes(irany, szoveg), tortenetLepes(allapot), bejegyzesElveszett(allapot)   Undo/Redo, each in an entry
-//                           of the history of its own, and Back/Forward
+//                           of the history of its own, and Back/Forward, which also reach the inputs that a change
+//                           took from Redo
 //   lepesCelja(irany), tortenetCelja(allapot)   the input such a step would bring back, the stack left as it is
 //   lemezenValtozott(azonosito)   a file reached again that changed or is gone on the disk: its place in the stack
 //                           kept, for the copy the store holds of it, or named as no longer held
@@ -72,9 +73,24 @@ const memoriaban = (b) => b.fajta === 'blob' && b.eredet !== 'fajl' && b.adat !=
 // A record read back: the JSON of a key of the tab's, undefined where it holds none, or the reason it is bad.
 const SERULT = Symbol('serult');
 
+// The inputs a change took from Redo, { bemenet, utana }, newest last, are no longer Undo's or Redo's, but their
+// entries of the history still stand for them: Back brings them back while an input Undo reaches would still be held,
+// up to veremMelyseg inputs having come after them (utana), and veremMelyseg of them at the most.
+const kivetel = (kiesett, elore) =>
+  [...kiesett, ...elore.map((bemenet) => ({ bemenet, utana: 0 }))].slice(-veremMelyseg);
+// A new input came after those taken from Redo.
+const ujUtan = (kiesett) =>
+  kiesett.map((k) => ({ ...k, utana: k.utana + 1 })).filter((k) => k.utana <= veremMelyseg);
+// Those taken from Redo with each input b made helyette(b).
+const kiesettHelyett = (kiesett, helyette) => kiesett.map((k) => {
+  const b = helyette(k.bemenet);
+  return b === k.bemenet ? k : { ...k, bemenet: b };
+});
+
 export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = () => {}, szol = () => {} }) {
   let jelenlegi = null;
   let verem = uresVerem();
+  let kiesett = [];
   let szamlalo = 0;
   // Nothing is written till the stack kept before a reload is back under the first input, so that what the tab
   // keeps of it is not lost meanwhile.
@@ -141,8 +157,10 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
       tarolo.ful.torol(szovegKulcs);
     }
     fulIras(veremKulcs, JSON.stringify({ v: valtozat, vissza: verem.vissza.map((b) => b.azonosito),
-      elore: verem.elore.map((b) => b.azonosito) }));
-    const rekordok = [...verem.vissza, ...verem.elore];
+      elore: verem.elore.map((b) => b.azonosito),
+      kiesett: kiesett.map(({ bemenet, utana }) => ({ azonosito: bemenet.azonosito, utana })) }));
+    const kiesettek = kiesett.map((k) => k.bemenet);
+    const rekordok = [...verem.vissza, ...verem.elore, ...kiesettek];
     const kell = new Set(rekordok.map((b) => b.azonosito));
     for (const azonosito of [...irtak.keys()].filter((a) => !kell.has(a))) {
       tarolo.ful.torol(bemenetKulcs(azonosito));
@@ -167,8 +185,8 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
         fulIras(bemenetKulcs(b.azonosito), rekord, mibol(b));
       }
     }
-    const blobok = [jelenlegi, ...[...verem.vissza].reverse(), ...[...verem.elore].reverse()]
-      .filter((b) => b.fajta === 'blob');
+    const blobok = [jelenlegi, ...[...verem.vissza].reverse(), ...[...verem.elore].reverse(),
+      ...[...kiesettek].reverse()].filter((b) => b.fajta === 'blob');
     // The store is written only when the Blobs wanted, or their order, change.
     const kivant = blobok.map((b) => b.azonosito).join(' ');
     if (kivant !== utolsoKivant) {
@@ -277,11 +295,12 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     return { blobok, hibak, ok };
   }
 
-  // The memory held for Undo kept within memoriaKorlat: the nearest inputs first, in either direction; past it an
-  // input the store holds is kept there alone, and another dropped, both said.
+  // The memory held for Undo kept within memoriaKorlat: the nearest inputs first, in either direction, and those
+  // taken from Redo last; past it an input the store holds is kept there alone, and another dropped, both said where
+  // Undo would have reached it.
   function korlatozas() {
     let osszeg = 0;
-    const szukit = (b) => {
+    const szukit = (b, mondva = true) => {
       if (!memoriaban(b)) {
         return b;
       }
@@ -289,14 +308,17 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
       if (osszeg <= memoriaKorlat) {
         return b;
       }
-      egyszer(`${b.azonosito} memoria`, megorzesSzavakkal(mibol(b), 'memoria', korlatok));
+      if (mondva) {
+        egyszer(`${b.azonosito} memoria`, megorzesSzavakkal(mibol(b), 'memoria', korlatok));
+      }
       return tarban.has(b.azonosito) ? { ...b, adat: null } : elveszett(b.azonosito, mibol(b), 'memoria');
     };
-    const vissza = [...verem.vissza].reverse().map(szukit).reverse();
-    const elore = [...verem.elore].reverse().map(szukit).reverse();
+    const vissza = [...verem.vissza].reverse().map((b) => szukit(b)).reverse();
+    const elore = [...verem.elore].reverse().map((b) => szukit(b)).reverse();
     if (vissza.some((b, i) => b !== verem.vissza[i]) || elore.some((b, i) => b !== verem.elore[i])) {
       verem = { vissza, elore };
     }
+    kiesett = kiesettHelyett([...kiesett].reverse(), (b) => szukit(b, false)).reverse();
   }
 
   // The input becomes bemenet, cim as rogzitve takes it; the tab's storage is written first, so that the history's
@@ -310,7 +332,11 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
 
   function valtas(bemenet, cim = 'uj') {
     if (jelenlegi !== null) {
+      const elotte = verem;
       verem = valtozas(verem, jelenlegi, bemenet);
+      if (verem !== elotte) {
+        kiesett = ujUtan(kivetel(kiesett, elotte.elore));
+      }
       korlatozas();
     }
     rogzites(bemenet, cim);
@@ -323,6 +349,7 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
   function gepelve(szoveg) {
     const elotte = verem;
     verem = gepeles(verem);
+    kiesett = kivetel(kiesett, verem === elotte ? [] : elotte.elore);
     if (jelenlegi?.fajta !== 'szoveg') {
       rogzites(ujBemenet({ fajta: 'szoveg', szoveg, leiras: 'Your text.', megjegyzes: '' }), 'csere');
       return;
@@ -353,14 +380,25 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     return lepve(l, 'uj');
   }
 
+  // Back or Forward to the input azonosito, one a change took from Redo: { verem, bemenet } as tortenetbeli gives
+  // it, or null.
+  function kiesettbol(azonosito) {
+    const k = kiesett.find((x) => x.bemenet.azonosito === azonosito);
+    if (k === undefined) {
+      return null;
+    }
+    kiesett = kiesett.filter((x) => x !== k);
+    return { bemenet: k.bemenet, verem: { ...valtozas(verem, jelenlegi), elore: verem.elore } };
+  }
+
   // Back or Forward to the history entry whose state is allapot, as the browser gives it back: the input, or null
-  // when the stack holds it no more, or the entry is none the page made.
+  // when the store holds it no more, or the entry is none the page made.
   function tortenetLepes(allapot) {
     const bejegyzes = tortenetEllenorzes(allapot);
     if (bejegyzes === null || jelenlegi?.azonosito === bejegyzes.azonosito) {
       return null;
     }
-    return lepve(tortenetbeli(verem, bejegyzes.azonosito, jelenlegi), 'marad');
+    return lepve(tortenetbeli(verem, bejegyzes.azonosito, jelenlegi) ?? kiesettbol(bejegyzes.azonosito), 'marad');
   }
 
   // The input of a history entry that the stack holds no more, named with the true reason, for the page to put in
@@ -386,6 +424,7 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
       hibak.get(bemenet.azonosito) ?? ok ?? 'eltunt') : { ...bemenet, adat, meret: adat.size };
     const helyette = (b) => (b === bemenet ? kesz : b);
     verem = { vissza: verem.vissza.map(helyette), elore: verem.elore.map(helyette) };
+    kiesett = kiesettHelyett(kiesett, helyette);
     korlatozas();
     if (jelenlegi === bemenet) {
       rogzites(kesz, 'csere');
@@ -400,7 +439,8 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
   function tortenetCelja(allapot) {
     const bejegyzes = tortenetEllenorzes(allapot);
     return bejegyzes === null || bejegyzes.azonosito === jelenlegi?.azonosito ? null :
-      [...verem.vissza, ...verem.elore].find((b) => b.azonosito === bejegyzes.azonosito) ?? null;
+      [...verem.vissza, ...verem.elore, ...kiesett.map((k) => k.bemenet)]
+        .find((b) => b.azonosito === bejegyzes.azonosito) ?? null;
   }
 
   // Nothing opened is dropped from the stack: Undo, Redo and Back reach the copy the store kept when it was opened,
@@ -414,6 +454,7 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
         elveszett(azonosito, mibol(b), 'lemez');
     };
     verem = { vissza: verem.vissza.map(helyette), elore: verem.elore.map(helyette) };
+    kiesett = kiesettHelyett(kiesett, helyette);
     rogzites(jelenlegi, 'marad');
   }
 
@@ -466,19 +507,20 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
       }
     }
     const indexNyers = json(veremKulcs);
-    let index = indexNyers === undefined ? { vissza: [], elore: [] } :
+    let index = indexNyers === undefined ? { vissza: [], elore: [], kiesett: [] } :
       indexEllenorzes(indexNyers === SERULT ? null : indexNyers, jel?.azonosito ?? null, veremMelyseg);
     if (index === null) {
       const ok = indexNyers?.v !== undefined && indexNyers.v !== valtozat ? 'valtozat' : 'serult';
       egyszer('verem', veremElveszettSzavakkal(ok));
-      index = { vissza: [], elore: [] };
+      index = { vissza: [], elore: [], kiesett: [] };
     }
     // A record the index names and the tab does not hold was refused its room.
     const rekord = (azonosito) => ellenorzott(json(bemenetKulcs(azonosito)), azonosito, fulOk ?? 'fulTele');
-    for (const azonosito of [...index.vissza, ...index.elore]) {
+    for (const azonosito of [...index.vissza, ...index.elore, ...index.kiesett.map((k) => k.azonosito)]) {
       irtak.set(azonosito, null);
     }
-    return { jel, szoveg, verem: { vissza: index.vissza.map(rekord), elore: index.elore.map(rekord) } };
+    return { jel, szoveg, verem: { vissza: index.vissza.map(rekord), elore: index.elore.map(rekord) },
+      kiesett: index.kiesett.map(({ azonosito, utana }) => ({ bemenet: rekord(azonosito), utana })) };
   }
 
   // An input a reload brings back from its checked record leiras: itself, a Blob input with its bytes from blobok
@@ -509,11 +551,11 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
 
   const peldaBemenet = (pelda) => ujBemenet({ fajta: 'pelda', pelda, nev: peldak.get(pelda) });
 
-  // What a reload starts with: { elso, kezdo }, the tab's last input and its stack, each made by visszahozott. A
-  // text kept with no mark of what it was is the person's text, a new record. An example the address names (pelda)
-  // that the last input was not is put in its place as a change, as the address was set to it. With nothing kept,
-  // the first example, elsoPelda.
-  function kezdoAllapot({ jel, szoveg, verem: tarolt }, pelda, elsoPelda, olvasott) {
+  // What a reload starts with: { elso, kezdo, kivett }, the tab's last input, its stack and the inputs taken from
+  // Redo, each made by visszahozott. A text kept with no mark of what it was is the person's text, a new record. An
+  // example the address names (pelda) that the last input was not is put in its place as a change, as the address
+  // was set to it. With nothing kept, the first example, elsoPelda.
+  function kezdoAllapot({ jel, szoveg, verem: tarolt, kiesett: tartott }, pelda, elsoPelda, olvasott) {
     const hozott = (leiras) => visszahozott(leiras, olvasott);
     let elso = null;
     if (jel === null) {
@@ -522,13 +564,17 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
       elso = hozott(jel.fajta === 'szoveg' && szoveg !== null ? { ...jel, szoveg } : jel);
     }
     let kezdo = { vissza: tarolt.vissza.map(hozott), elore: tarolt.elore.map(hozott) };
+    let kivett = kiesettHelyett(tartott, hozott);
     const cimbeli = pelda ?? (elso === null ? elsoPelda : null);
     if (cimbeli !== null && !(elso?.fajta === 'pelda' && elso.pelda === cimbeli)) {
       const uj = peldaBemenet(cimbeli);
-      kezdo = elso === null ? kezdo : valtozas(kezdo, elso, uj);
+      if (elso !== null) {
+        kivett = ujUtan(kivetel(kivett, kezdo.elore));
+        kezdo = valtozas(kezdo, elso, uj);
+      }
       elso = uj;
     }
-    return { elso, kezdo };
+    return { elso, kezdo, kivett };
   }
 
   // The page starts with the example its address names (pelda), or else with the last input it held before it was
@@ -541,12 +587,12 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     if (fulOk !== null) {
       egyszer(`ful ${fulOk} `, megorzesSzavakkal(null, fulOk, korlatok));
     }
-    const blobAzonositok = [tarolt.jel, ...tarolt.verem.vissza, ...tarolt.verem.elore]
-      .filter((b) => b?.fajta === 'blob').map((b) => b.azonosito);
+    const blobAzonositok = [tarolt.jel, ...tarolt.verem.vissza, ...tarolt.verem.elore,
+      ...tarolt.kiesett.map((k) => k.bemenet)].filter((b) => b?.fajta === 'blob').map((b) => b.azonosito);
     const blobbal = pelda === null && tarolt.jel?.fajta === 'blob';
     const ures = { blobok: new Map(), hibak: new Map(), ok: null };
     const olvasott = blobbal ? await blobokOlvasasa(blobAzonositok) : ures;
-    const { elso, kezdo } = kezdoAllapot(tarolt, pelda, elsoPelda, olvasott);
+    const { elso, kezdo, kivett } = kezdoAllapot(tarolt, pelda, elsoPelda, olvasott);
     const gepelt = jelenlegi !== null;
     // An example the page would start with goes under the text typed meanwhile only where it was kept.
     if (gepelt && (tarolt.jel !== null || tarolt.szoveg !== null)) {
@@ -554,17 +600,19 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     }
     const indulo = gepelt ? jelenlegi : elso;
     rogzites(indulo, 'csere');
-    const visszaadas = (tartott) => {
-      verem = veremPotlasa(tartott, verem, gepelt || jelenlegi !== indulo);
+    // What Redo held before the reload is taken from it where the input changed since.
+    const visszaadas = ({ kezdo: tartott, kivett: tartottKivett }) => {
+      const valtozott = gepelt || jelenlegi !== indulo;
+      verem = veremPotlasa(tartott, verem, valtozott);
+      kiesett = [...kivetel(tartottKivett, valtozott ? tartott.elore : []), ...kiesett].slice(-veremMelyseg);
       visszaadva = true;
       korlatozas();
       rogzites(jelenlegi, 'csere');
     };
     if (blobbal || blobAzonositok.length === 0) {
-      visszaadas(kezdo);
+      visszaadas({ kezdo, kivett });
     } else {
-      veremVarasa = blobokOlvasasa(blobAzonositok).then((o) => visszaadas(kezdoAllapot(tarolt, pelda, elsoPelda, o)
-        .kezdo));
+      veremVarasa = blobokOlvasasa(blobAzonositok).then((o) => visszaadas(kezdoAllapot(tarolt, pelda, elsoPelda, o)));
     }
     return { bemenet: indulo, gepelt };
   }
@@ -579,5 +627,6 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     // The store's writes done, for tests.
     irasok: () => irasSor,
     verem: () => verem,
+    kiesett: () => kiesett.map((k) => k.bemenet),
   };
 }

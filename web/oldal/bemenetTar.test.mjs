@@ -153,7 +153,7 @@ async function indult(tarolo, elozmeny) {
 // Each input the page could be showing is one it can show: a kind it knows, and a message that is text.
 function ervenyes(lap) {
   const { tar } = lap;
-  for (const b of [tar.aktualisBemenet(), ...tar.verem().vissza, ...tar.verem().elore]) {
+  for (const b of [tar.aktualisBemenet(), ...tar.verem().vissza, ...tar.verem().elore, ...tar.kiesett()]) {
     assert.ok(fajtak.has(b.fajta), `a kind the page knows: ${JSON.stringify(b)}`);
     assert.equal(typeof b.azonosito, 'string');
     if (b.fajta === 'uzenet') {
@@ -390,6 +390,12 @@ test('a record read back that does not check is dropped, and the input it stood 
         jelenlegi: 'pelda2', vissza: [] }]),
     ['the undo stack as JSON cut short', ({ tarolo }) => tarolo.ful_.set('feladat: undo', '{"v":2,"vissza":['),
       { szolt: /^The inputs that Undo reached/, jelenlegi: 'pelda2', vissza: [] }],
+    ...[['no list', () => ({})], ['naming an input Undo reaches', (f) => [{ azonosito: f, utana: 1 }]],
+      ['past the stack\'s depth', (f) => [{ azonosito: `${f}0`, utana: veremMelyseg + 1 }]],
+      ['with no count', (f) => [{ azonosito: `${f}0` }]]].map(([mi, kiesett]) => [
+      `the inputs taken from Redo: ${mi}`, ({ tarolo, f }) => tarolo.ful_.set('feladat: undo',
+        JSON.stringify({ ...JSON.parse(tarolo.ful_.get('feladat: undo')), kiesett: kiesett(f) })),
+      { szolt: /^The inputs that Undo reached/, jelenlegi: 'pelda2', vissza: [] }]),
     ...['__proto__', 'constructor', 'nope', 'hasOwnProperty'].map((pelda) => [`the last input naming "${pelda}"`,
       ({ tarolo, jel }) => tarolo.ful_.set('feladat: last input', JSON.stringify({ ...jel, pelda })),
       { szolt: new RegExp(`^An input is no longer held by the page: ${dropped}`), jelenlegi: 'pelda',
@@ -559,3 +565,148 @@ test('after Undo and Redo, each entry of the history brings back its own input, 
     assert.notEqual(b.azonosito, elotte, `press ${i}: another than the one shown`);
   }
 });
+
+// Typed text A, then B, Undo (A shown), then C, which takes B from Redo; the history's entries, from the first:
+// the example, A, B, the Undo's A, C.
+async function redoUtanValtas(tarolo = memoriaTarolo(), b = (lap) => lap.szoveg('B'), c = (lap) => lap.szoveg('C')) {
+  const lap = await indult(tarolo);
+  lap.szoveg('A');
+  b(lap);
+  await lap.lepes();
+  c(lap);
+  await lap.tar.irasok();
+  return lap;
+}
+
+test('an input a change took from Redo is brought back by Back to its entry, after a reload too; Redo stays empty',
+  async () => {
+    const lap = await redoUtanValtas();
+    assert.equal(lap.tar.lepesCelja('elore'), null, 'nothing to redo after a change');
+    assert.equal(lap.vissza().szoveg, 'A', 'Back to the entry of the Undo');
+    assert.equal(lap.vissza().szoveg, 'B', 'Back to the entry of B');
+    assert.deepEqual(lap.szolt, []);
+    // The input Back left is where Undo finds it, and Forward goes on through the entries.
+    assert.equal(lap.tar.lepesCelja('vissza').szoveg, 'A');
+    lap.elozmeny.hol = 4;
+    assert.equal(lap.tar.tortenetLepes(lap.elozmeny.bejegyzesek[4]).szoveg, 'C');
+    // What Redo holds stays, as Back to any other entry leaves it: C undone, then Back three entries, to B's.
+    const undo = await redoUtanValtas();
+    await undo.lepes();
+    undo.elozmeny.hol = 3;
+    assert.equal(undo.vissza().szoveg, 'B', 'Back past C undone');
+    assert.equal(undo.tar.lepesCelja('elore')?.szoveg, 'C', 'C still to redo');
+    // Typing over A takes B from Redo too, the Undo's entry then the typed text's.
+    const gepelt = await redoUtanValtas(memoriaTarolo(), undefined, (l) => l.tar.gepelve('A typed over'));
+    assert.equal(gepelt.tar.lepesCelja('elore'), null, 'nothing to redo after typing');
+    assert.equal(gepelt.vissza().szoveg, 'B', 'Back from the typed text to the entry of B');
+    // A file of them that changed on the disk comes back as the copy the store kept.
+    const fajlos = await redoUtanValtas(memoriaTarolo(), (l) => l.fajl('b.txt', new Blob(['file B'])));
+    fajlos.tar.lemezenValtozott(fajlos.elozmeny.bejegyzesek[2].bemenet);
+    const masolat = await fajlos.tar.betoltes(fajlos.tar.tortenetCelja(fajlos.elozmeny.bejegyzesek[2]));
+    assert.deepEqual([masolat?.masolat, await masolat?.adat.text()], [true, 'file B'], 'the copy kept');
+    // A reload keeps it too: the tab's records of it, and a Blob's bytes in the store.
+    for (const [nev, b, vart] of [['typed text', (l) => l.szoveg('B'), ['szoveg', 'B']],
+      ['a file', (l) => l.fajl('b.txt', new Blob(['file B'])), ['blob', 'file B']],
+      ['a paste', (l) => l.paste(new Blob(['paste B'])), ['blob', 'paste B']]]) {
+      const tarolo = memoriaTarolo();
+      const elso = await redoUtanValtas(tarolo, b);
+      const masik = await indult(tarolo, elso.elozmeny);
+      assert.equal(masik.vissza().szoveg, 'A', `${nev}: Back to the entry of the Undo`);
+      const hozott = masik.tar.tortenetCelja(masik.elozmeny.bejegyzesek[masik.elozmeny.hol - 1]);
+      masik.elozmeny.hol -= 1;
+      const kesz = await masik.tar.betoltes(hozott);
+      const lepett = masik.tar.tortenetLepes(masik.elozmeny.bejegyzesek[masik.elozmeny.hol]);
+      assert.equal(lepett, kesz, `${nev}: Back brings back the input read`);
+      assert.deepEqual([kesz.fajta, kesz.fajta === 'blob' ? await kesz.adat.text() : kesz.szoveg], vart, nev);
+      assert.equal(masik.tar.lepesCelja('elore'), null, `${nev}: nothing to redo`);
+      ervenyes(masik);
+    }
+  });
+
+// A, then the file B, Undo and a reload that changes the input: what Redo held is taken from it, and Back to its
+// entry still brings it back.
+test('a reload that changes the input takes what Redo held from it, and Back still brings that back', async () => {
+  for (const [nev, kezdes] of [
+    ['an example the address names', (lap) => lap.kezdes('pelda2')],
+    ['a text typed while the store is read', async (lap, tarolo) => {
+      const engedd = tarolo.lassits();
+      const kezdve = lap.tar.kezdes({ pelda: null, elsoPelda: 'pelda' });
+      lap.tar.gepelve('typed meanwhile');
+      engedd();
+      await kezdve;
+      await lap.tar.veremre();
+    }],
+  ]) {
+    const tarolo = memoriaTarolo();
+    const elso = await indult(tarolo);
+    elso.szoveg('A');
+    elso.fajl('b.txt', new Blob(['file B']));
+    await elso.lepes();
+    await elso.tar.irasok();
+    const lap = oldal(tarolo, elso.elozmeny);
+    await kezdes(lap, tarolo);
+    assert.equal(lap.tar.lepesCelja('elore'), null, `${nev}: nothing to redo`);
+    lap.elozmeny.hol = 3;
+    const b = await lap.tar.betoltes(lap.tar.tortenetCelja(lap.elozmeny.bejegyzesek[2]));
+    assert.equal(lap.vissza(), b, `${nev}: Back brings back the input read`);
+    assert.equal(await b?.adat.text(), 'file B', nev);
+    ervenyes(lap);
+  }
+});
+
+test('an input taken from Redo is held within the bounds of Undo\'s, and past them named with the bound passed',
+  async (t) => {
+    await t.test('as many inputs after it as Undo goes back', async () => {
+      for (const [utana, vart] of [[veremMelyseg - 1, /^B$/],
+        [veremMelyseg, /^Your text is no longer held by the page: the page keeps the last 20 inputs to go back to, and more came after it\./]]) {
+        const lap = await redoUtanValtas();
+        for (let i = 0; i < utana; ++i) {
+          lap.szoveg(`D${i}`);
+        }
+        lap.elozmeny.hol = 3;
+        const b = lap.vissza();
+        assert.match(sima(b.szoveg), vart, `${utana} inputs after C`);
+        ervenyes(lap);
+      }
+    });
+    // The Blobs Undo and Redo reach come first in the store, and one with no room is named so at the time and after a
+    // reload.
+    await t.test('the storage kept for a reload', async () => {
+      const tarolo = memoriaTarolo();
+      const lap = await redoUtanValtas(tarolo, (l) => l.fajl('b.txt', nagyBlob(30 * MiB, 'file B')),
+        (l) => l.paste(nagyBlob(40 * MiB, 'paste C')));
+      assert.deepEqual(lap.szolt, ['The 30.0 MiB file b.txt is too large to keep for a reload: the page keeps up to ' +
+        '64.0 MiB of files and long pastes for a reload.']);
+      const masik = await indult(tarolo, lap.elozmeny);
+      masik.elozmeny.hol = 3;
+      assert.match(sima(masik.vissza().szoveg), /^The file b\.txt \(30\.0 MiB\) is no longer held by the page: the page keeps up to 64\.0 MiB of files and long pastes for a reload\./);
+      ervenyes(masik);
+    });
+    // The pastes Undo and Redo reach come first in the memory held for them.
+    await t.test('the memory held for Undo', async () => {
+      for (const [nev, tarolo, meret, vart] of [
+        ['no copy kept', memoriaTarolo({ kvota: 0 }), 100 * MiB, 'The 100.0 MiB paste is no longer held by the page: ' +
+          'the page holds up to 256.0 MiB of pastes in memory for Undo. Paste it again.'],
+        ['a copy in the store', memoriaTarolo(), 30 * MiB, 'paste B'],
+      ]) {
+        const lap = await redoUtanValtas(tarolo, (l) => l.paste(nagyBlob(meret, 'paste B')));
+        for (let i = 0; i < 3; ++i) {
+          lap.paste(nagyBlob(120 * MiB, `paste C${i}`));
+          await lap.tar.irasok();
+        }
+        const { vissza, elore } = lap.tar.verem();
+        const tartott = [...vissza, ...elore, ...lap.tar.kiesett()].filter((b) => b.fajta === 'blob' && b.adat !== null);
+        assert.ok(tartott.reduce((n, b) => n + b.adat.size, 0) <= memoriaKorlat, `${nev}: held within the bound`);
+        assert.ok(lap.tar.kiesett().every((b) => b.adat === null || b.adat === undefined), `${nev}: B not in memory`);
+        assert.ok(!lap.szolt.some((s) => s.startsWith('Undo will not')), `${nev}: no word of Undo: ${lap.szolt}`);
+        // As the page steps: the input read whole first, then put in place, or else named as gone.
+        lap.elozmeny.hol = 3;
+        const cel = await lap.tar.betoltes(lap.tar.tortenetCelja(lap.elozmeny.bejegyzesek[2]));
+        const lepett = lap.vissza();
+        const b = cel ?? lepett;
+        assert.equal(lepett.azonosito, b.azonosito, `${nev}: Back's input`);
+        assert.equal(b.fajta === 'blob' ? await b.adat.text() : sima(b.szoveg), vart, nev);
+        ervenyes(lap);
+      }
+    });
+  });

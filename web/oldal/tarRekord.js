@@ -119,19 +119,24 @@ export function rekordEllenorzes(rekord, azonosito, peldak) {
   }
 }
 
-// The stack's index as kept, { v, vissza, elore }, each a list of ids: checked, the lists at most melyseg long and
-// no id in them twice nor the last input's, kizart; or null.
+// The stack's index as kept, { v, vissza, elore, kiesett }, lists of ids, and of { azonosito, utana } for the inputs
+// taken from Redo: checked, the lists at most melyseg long and no id in them twice nor the last input's, kizart; or
+// null.
 export function indexEllenorzes(index, kizart, melyseg) {
   if (!rekordE(index) || sajat(index, 'v') !== valtozat) {
     return null;
   }
-  const [vissza, elore] = [sajat(index, 'vissza'), sajat(index, 'elore')];
-  const lista = (x) => Array.isArray(x) && x.length <= melyseg && x.every(azonositoE);
-  if (!lista(vissza) || !lista(elore)) {
+  // An index written before the inputs taken from Redo were kept has none.
+  const [vissza, elore, kiesett = []] = ['vissza', 'elore', 'kiesett'].map((m) => sajat(index, m));
+  const lista = (x, elemE) => Array.isArray(x) && x.length <= melyseg && x.every(elemE);
+  const kivettE = (k) => rekordE(k) && azonositoE(sajat(k, 'azonosito')) && Number.isSafeInteger(sajat(k, 'utana')) &&
+    k.utana >= 0 && k.utana <= melyseg;
+  if (!lista(vissza, azonositoE) || !lista(elore, azonositoE) || !lista(kiesett, kivettE)) {
     return null;
   }
-  const mind = [...vissza, ...elore, kizart];
-  return new Set(mind).size === mind.length ? { vissza: [...vissza], elore: [...elore] } : null;
+  const mind = [...vissza, ...elore, ...kiesett.map((k) => k.azonosito), kizart];
+  return new Set(mind).size === mind.length ? { vissza: [...vissza], elore: [...elore],
+    kiesett: kiesett.map(({ azonosito, utana }) => ({ azonosito, utana })) } : null;
 }
 
 // A Blob record as IndexedDB keeps it under the key kulcs, { v, azonosito, ido, adat }: { ido, adat } where it

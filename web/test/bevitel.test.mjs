@@ -300,6 +300,26 @@ test('after a reload, Back brings back the file and the typed text, the address 
     await jelentesE(lap, 'pelda2');
   }));
 
+test('Back to the entry of a file that a change after Undo took from Redo brings the file back, and Forward the change',
+  () => lapon({ hash: '#pelda' }, async (lap) => {
+    await vegere(lap);
+    await szamitasra(lap, () => lap.keyboard.type(' 7'));
+    const gepelt = `${pelda('pelda')} 7`;
+    await fajlMegnyitasa(lap, path.join(peldaMappa, 'teljes-100.txt'));
+    await szamitasra(lap, () => lap.click('#visszavonas'));
+    await peldaValasztasa(lap, 'pelda2');
+    // Through the entry of the Undo to the file's.
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    assert.deepEqual(await lathato(lap), [gepelt, gepelt, '', '']);
+    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    assert.deepEqual([await lap.$eval('#tajekoztatas', (e) => e.textContent), (await mezo(lap)).szoveg], ['', adat]);
+    assert.deepEqual(await lathato(lap), [adat, adat, '', '']);
+    assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file teljes-100\.txt\b/);
+    await jelentesE(lap, 'teljes-100');
+    await szamitasra(lap, () => lap.evaluate(() => history.go(2)));
+    assert.deepEqual(await lathato(lap), [pelda('pelda2'), pelda('pelda2'), '#pelda2', 'pelda2']);
+  }));
+
 // The page's store emptied, as when other tabs took its room or the browser's data for the page was cleared.
 const tarolasUritese = (lap) => lap.evaluate(() => new Promise((kesz, hiba) => {
   const nyitas = indexedDB.open('feladat');
