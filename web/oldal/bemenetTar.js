@@ -107,6 +107,9 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
   let irasSor = Promise.resolve();
   // Why the tab's storage kept the last input's record not, or null.
   let fulOk = null;
+  // Why the stack kept before the reload could not be read back, or null: the reason of an entry of the history of
+  // an earlier load whose input no record names.
+  let veremOk = null;
 
   const egyszer = (kulcs, szoveg) => {
     if (!mondott.has(kulcs)) {
@@ -409,7 +412,8 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
       return null;
     }
     const { azonosito, mi, ok } = bejegyzes;
-    return elveszett(azonosito, mi, elveszesek.get(azonosito) ?? ok ?? 'melyseg');
+    const korabbi = azonosito.startsWith(`${elotag}-`) ? null : veremOk;
+    return elveszett(azonosito, mi, elveszesek.get(azonosito) ?? ok ?? korabbi ?? 'melyseg');
   }
 
   // The input bemenet whole (or null for none): a Blob whose bytes only the store holds, read back, or named as gone;
@@ -511,6 +515,7 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
       indexEllenorzes(indexNyers === SERULT ? null : indexNyers, jel?.azonosito ?? null, veremMelyseg);
     if (index === null) {
       const ok = indexNyers?.v !== undefined && indexNyers.v !== valtozat ? 'valtozat' : 'serult';
+      veremOk = ok;
       egyszer('verem', veremElveszettSzavakkal(ok));
       index = { vissza: [], elore: [], kiesett: [] };
     }

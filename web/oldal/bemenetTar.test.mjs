@@ -444,6 +444,12 @@ test('a record read back that does not check is dropped, and the input it stood 
         assert.equal(lap.tar.tortenetLepes(lap.elozmeny.bejegyzesek[2]), vart.tortenet);
         assert.equal(lap.tar.bejegyzesElveszett(lap.elozmeny.bejegyzesek[2]), vart.tortenet);
       }
+      if (vart.vissza.length === 0) {
+        // Back to an entry of the stack dropped gives that reason too.
+        lap.elozmeny.hol = 3;
+        assert.equal(sima(lap.tar.bejegyzesElveszett(lap.elozmeny.bejegyzesek[2]).szoveg),
+          `The 3.0 MiB paste is no longer held by the page: ${dropped}. Paste it again.`);
+      }
       const vissza = await visszaMind(lap);
       assert.deepEqual(vissza.slice(vissza.length - vart.vissza.length), vart.vissza);
       ervenyes(lap);
