@@ -675,6 +675,29 @@ test('an input taken from Redo is held within the bounds of Undo\'s, and past th
         ervenyes(lap);
       }
     });
+    // Twenty taken at once, and one more: the oldest dropped, and what the tab keeps still reads back whole.
+    await t.test('as many of them as Undo goes back', async () => {
+      const tarolo = memoriaTarolo();
+      const lap = await indult(tarolo);
+      for (let i = 0; i <= veremMelyseg; ++i) {
+        lap.szoveg(`T${i}`);
+      }
+      for (let i = 0; i < veremMelyseg; ++i) {
+        await lap.lepes();
+      }
+      lap.szoveg('X');
+      await lap.lepes();
+      lap.szoveg('Y');
+      await lap.tar.irasok();
+      assert.deepEqual(lap.tar.kiesett().map((b) => b.szoveg), [...Array.from({ length: veremMelyseg - 1 },
+        (_, i) => `T${veremMelyseg - 1 - i}`), 'X']);
+      const masik = await indult(tarolo, lap.elozmeny);
+      assert.deepEqual(masik.szolt, [], 'the tab\'s records read back');
+      assert.deepEqual([masik.vissza().szoveg, masik.vissza().szoveg], ['T0', 'X'], 'Back to the entry of X');
+      masik.elozmeny.hol = veremMelyseg + 2;
+      assert.match(sima(masik.vissza().szoveg), /^Your text is no longer held by the page: the page keeps the last 20 inputs to go back to/, 'T20');
+      ervenyes(masik);
+    });
     // The Blobs Undo and Redo reach come first in the store, and one with no room is named so at the time and after a
     // reload.
     await t.test('the storage kept for a reload', async () => {
