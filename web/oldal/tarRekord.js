@@ -126,7 +126,7 @@ export function indexEllenorzes(index, kizart, melyseg) {
   if (!rekordE(index) || sajat(index, 'v') !== valtozat) {
     return null;
   }
-  // An index written before the inputs taken from Redo were kept has none.
+  // An index may name no inputs taken from Redo, as one that an earlier page of this version wrote.
   const [vissza, elore, kiesett = []] = ['vissza', 'elore', 'kiesett'].map((m) => sajat(index, m));
   const lista = (x, elemE) => Array.isArray(x) && x.length <= melyseg && x.every(elemE);
   const kivettE = (k) => rekordE(k) && azonositoE(sajat(k, 'azonosito')) && Number.isSafeInteger(sajat(k, 'utana')) &&
