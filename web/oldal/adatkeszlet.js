@@ -1,18 +1,18 @@
 // The data set of one's own: a new one started in an empty box, an example typed over, the data set saved as a file
 // and copied as a link, and a link opened. Each input it makes is a change the page's Undo takes back.
-import { aktualisSzamitas, elemek } from './allapot.js';
-import { aktualisBemenet, ujBemenet } from './bemenet.js';
-import { blobBemenet, csere } from './bevitel.js';
+import { elemek } from './elemek.js';
+import { aktualisSzamitas } from './szamitas.js';
 import { reszletMutatva } from './forras.js';
 import { hivatkozasE, hivatkozasKeszitese, hivatkozasKorlat, hivatkozasOlvasasa } from './hivatkozas.js';
 import { tulHosszu } from './illesztes.js';
-import { letoltes, tajekoztatas as jelzes } from './megjelenites.js';
+import { letoltes, tajekoztatas } from './megjelenites.js';
 import { adatFajlNeve, hivatkozasBajtjaiForrasa, hivatkozasForrasa, hivatkozasHibaSzavakkal, hivatkozasMasolvaSzavakkal,
-  hivatkozasMegnevezese, hivatkozasNemMasolvaSzavakkal, hosszuHivatkozasSzavakkal, nincsAdatSzavakkal }
-  from './szavak.js';
+  hivatkozasMegnevezese, hivatkozasNemMasolvaSzavakkal, hosszuHivatkozasSzavakkal, nincsAdatSzavakkal,
+  szovegForrasa } from './szavak.js';
 import { uresBemenet } from './szoveg.js';
+import { aktualisBemenet, blobBemenet, csere, ujBemenet } from './vezerlo.js';
 
-const gepeltBemenet = (szoveg, leiras = 'Your text.') => ujBemenet({ fajta: 'szoveg', szoveg, leiras, megjegyzes: '' });
+const gepeltBemenet = (szoveg, leiras = szovegForrasa) => ujBemenet({ fajta: 'szoveg', szoveg, leiras, megjegyzes: '' });
 
 // An empty box to type a data set in, in place of what was there; a box that is empty already stays as it is.
 export function ujAdatkeszlet() {
@@ -71,7 +71,7 @@ function fajlNeve(bemenet) {
 // under their own names.
 export function adatMentese() {
   const adat = programBemenete();
-  jelzes(adat === null ? nincsAdatSzavakkal : '');
+  tajekoztatas(adat === null ? nincsAdatSzavakkal : '');
   if (adat !== null) {
     letoltes(adat, fajlNeve(aktualisBemenet()));
   }
@@ -105,7 +105,7 @@ export async function hivatkozasMasolasa() {
   const adat = programBemenete();
   elemek.hivatkozasCim.hidden = true;
   if (adat === null) {
-    jelzes(nincsAdatSzavakkal);
+    tajekoztatas(nincsAdatSzavakkal);
     return;
   }
   const keszites = hivatkozasCime(adat);
@@ -117,14 +117,14 @@ export async function hivatkozasMasolasa() {
   }
   const { cim } = await keszites;
   if (cim === undefined) {
-    jelzes(hosszuHivatkozasSzavakkal(hivatkozasKorlat));
+    tajekoztatas(hosszuHivatkozasSzavakkal(hivatkozasKorlat));
   } else if (masolasHibaja === null) {
-    jelzes(hivatkozasMasolvaSzavakkal(cim.length));
+    tajekoztatas(hivatkozasMasolvaSzavakkal(cim.length));
   } else {
     elemek.hivatkozasCim.value = cim;
     elemek.hivatkozasCim.hidden = false;
     elemek.hivatkozasCim.select();
-    jelzes(hivatkozasNemMasolvaSzavakkal(masolasHibaja.message));
+    tajekoztatas(hivatkozasNemMasolvaSzavakkal(masolasHibaja.message));
   }
 }
 

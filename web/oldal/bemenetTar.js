@@ -15,29 +15,30 @@
 //                           entry shown is made bemenet's instead of a new one
 //   atiras(bemenet)         the input is shown otherwise, as the same bytes: nothing to undo
 //   gepelve(szoveg)         the text area's text was typed
-//   visszaLepes(irany, szoveg), tortenetLepes(allapot), bejegyzesElveszett(allapot)   Undo/Redo, each in an entry
-//                           of the history of its own, and Back/Forward, which also reach the inputs that a change
-//                           took from Redo
-//   lepesCelja(irany), tortenetCelja(allapot)   the input such a step would bring back, the stack left as it is
+//   visszaLepes(irany, szoveg), tortenetLepes(bejegyzesRekord), bejegyzesElveszett(bejegyzesRekord)   Undo/Redo,
+//                           each in an entry of the history of its own, and Back/Forward to the entry whose record
+//                           the browser gives back, which also reach the inputs that a change took from Redo
+//   lepesCelja(irany), tortenetCelja(bejegyzesRekord)   the input such a step would bring back, the stack left as it
+//                           is
 //   lemezenValtozott(azonosito)   a file reached again that changed or is gone on the disk: its place in the stack
 //                           kept, for the copy the store holds of it, or named as no longer held
 //   betoltes(bemenet)       an input of the stack whose bytes only IndexedDB holds, read back
 //   kezdes({ pelda, elsoPelda })   the start: what the tab kept, checked, and the stack under the first input
-// Each change calls rogzitve({ bemenet, cim, allapot, gomb }): the page puts allapot in the history ('uj' a new
-// entry, 'csere' the one shown, 'marad' none) and shows gomb on the Undo button (null: none). szol(szoveg) is told,
-// once for each, what a reload or Undo will not bring back, and why.
-import { elveszettSzavakkal, fajlForrasa, megorzesSzavakkal, veremElveszettSzavakkal, visszaSzavakkal } from
-  './szavak.js';
-import { blobRekord, blobRekordEllenorzes, indexEllenorzes, megorzott, mibol, rekordEllenorzes, tortenetAllapot,
+// Each change calls rogzitve({ bemenet, cim, bejegyzesRekord, gomb }): the page puts the record bejegyzesRekord in
+// the history ('uj' a new entry, 'csere' the one shown, 'marad' none) and shows gomb on the Undo button (null:
+// none). szol(szoveg) is told, once for each, what a reload or Undo will not bring back, and why.
+import { elveszettSzavakkal, fajlForrasa, megorzesSzavakkal, szovegForrasa, veremElveszettSzavakkal, visszaSzavakkal }
+  from './szavak.js';
+import { bejegyzesRekordja, blobRekord, blobRekordEllenorzes, indexEllenorzes, megorzott, mibol, rekordEllenorzes,
   tortenetEllenorzes, valtozat } from './tarRekord.js';
 import { gepeles, lepes, tortenetbeli, uresVerem, valtozas, veremMelyseg, veremPotlasa } from './visszavonas.js';
 
 // The Blobs the page keeps, in all, for its reloads; past this a file or a paste is named and asked for again.
-export const tarolasKorlat = 64 * 1048576;
+const tarolasKorlat = 64 * 1048576;
 // The pastes and conversions that the stack holds in memory for Undo, in all; past this the oldest is held only in
 // IndexedDB, or dropped. A file is the browser's, read from the disk again.
 export const memoriaKorlat = 256 * 1048576;
-export const korlatok = { melyseg: veremMelyseg, korlat: tarolasKorlat, memoria: memoriaKorlat };
+const korlatok = { melyseg: veremMelyseg, korlat: tarolasKorlat, memoria: memoriaKorlat };
 
 const szovegKulcs = 'feladat: your text';
 const jelKulcs = 'feladat: last input';
@@ -64,7 +65,7 @@ export function blobTerv({ tarolt, kivant, korlat }) {
 
 // An input the page holds no more, in its place under its own id, so that no other input is shown under it: what
 // it was, mi, or null, and why, ok.
-export const elveszett = (azonosito, mi, ok) =>
+const elveszett = (azonosito, mi, ok) =>
   ({ fajta: 'uzenet', azonosito, mi, ok, szoveg: elveszettSzavakkal(mi, ok, korlatok) });
 
 // A Blob the page made, which the browser holds in memory: a file is read from its disk.
@@ -329,7 +330,8 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
   function rogzites(bemenet, cim) {
     jelenlegi = bemenet;
     mentes();
-    rogzitve({ bemenet, cim, allapot: tortenetAllapot(bemenet, fulOk ?? elveszesek.get(bemenet.azonosito) ?? null),
+    rogzitve({ bemenet, cim,
+      bejegyzesRekord: bejegyzesRekordja(bemenet, fulOk ?? elveszesek.get(bemenet.azonosito) ?? null),
       gomb: gombSzavai() });
   }
 
@@ -354,7 +356,7 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     verem = gepeles(verem);
     kiesett = kivetel(kiesett, verem === elotte ? [] : elotte.elore);
     if (jelenlegi?.fajta !== 'szoveg') {
-      rogzites(ujBemenet({ fajta: 'szoveg', szoveg, leiras: 'Your text.', megjegyzes: '' }), 'csere');
+      rogzites(ujBemenet({ fajta: 'szoveg', szoveg, leiras: szovegForrasa, megjegyzes: '' }), 'csere');
       return;
     }
     jelenlegi = { ...jelenlegi, szoveg };
@@ -394,10 +396,10 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     return { bemenet: k.bemenet, verem: { ...valtozas(verem, jelenlegi), elore: verem.elore } };
   }
 
-  // Back or Forward to the history entry whose state is allapot, as the browser gives it back: the input, or null
-  // when the store holds it no more, or the entry is none the page made.
-  function tortenetLepes(allapot) {
-    const bejegyzes = tortenetEllenorzes(allapot);
+  // Back or Forward to the history entry whose record is bejegyzesRekord, as the browser gives it back: the input, or
+  // null when the store holds it no more, or the entry is none the page made.
+  function tortenetLepes(bejegyzesRekord) {
+    const bejegyzes = tortenetEllenorzes(bejegyzesRekord);
     if (bejegyzes === null || jelenlegi?.azonosito === bejegyzes.azonosito) {
       return null;
     }
@@ -406,8 +408,8 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
 
   // The input of a history entry that the stack holds no more, named with the true reason, for the page to put in
   // its place; null for an entry of the input now, or none the page made.
-  function bejegyzesElveszett(allapot) {
-    const bejegyzes = tortenetEllenorzes(allapot);
+  function bejegyzesElveszett(bejegyzesRekord) {
+    const bejegyzes = tortenetEllenorzes(bejegyzesRekord);
     if (bejegyzes === null || bejegyzes.azonosito === jelenlegi?.azonosito) {
       return null;
     }
@@ -433,15 +435,16 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     if (jelenlegi === bemenet) {
       rogzites(kesz, 'csere');
     } else {
-      rogzitve({ bemenet: jelenlegi, cim: 'marad', allapot: tortenetAllapot(jelenlegi), gomb: gombSzavai() });
+      rogzitve({ bemenet: jelenlegi, cim: 'marad', bejegyzesRekord: bejegyzesRekordja(jelenlegi),
+        gomb: gombSzavai() });
     }
     return kesz;
   }
 
   const lepesCelja = (irany) => verem[irany].at(-1) ?? null;
 
-  function tortenetCelja(allapot) {
-    const bejegyzes = tortenetEllenorzes(allapot);
+  function tortenetCelja(bejegyzesRekord) {
+    const bejegyzes = tortenetEllenorzes(bejegyzesRekord);
     return bejegyzes === null || bejegyzes.azonosito === jelenlegi?.azonosito ? null :
       [...verem.vissza, ...verem.elore, ...kiesett.map((k) => k.bemenet)]
         .find((b) => b.azonosito === bejegyzes.azonosito) ?? null;
@@ -564,7 +567,7 @@ export function bemenetTar({ tarolo, peldak, elotag, ido = Date.now, rogzitve = 
     const hozott = (leiras) => visszahozott(leiras, olvasott);
     let elso = null;
     if (jel === null) {
-      elso = szoveg === null ? null : ujBemenet({ fajta: 'szoveg', szoveg, leiras: 'Your text.', megjegyzes: '' });
+      elso = szoveg === null ? null : ujBemenet({ fajta: 'szoveg', szoveg, leiras: szovegForrasa, megjegyzes: '' });
     } else {
       elso = hozott(jel.fajta === 'szoveg' && szoveg !== null ? { ...jel, szoveg } : jel);
     }

@@ -96,13 +96,13 @@ function oldal(tarolo, elozmeny = { bejegyzesek: [null], hol: 0 }) {
   const lap = { szolt: [], gomb: null, elozmeny };
   lap.tar = bemenetTar({
     tarolo, peldak, elotag: String(++toltes),
-    rogzitve({ cim, allapot, gomb }) {
+    rogzitve({ cim, bejegyzesRekord, gomb }) {
       lap.gomb = gomb === null ? null : sima(gomb);
       if (cim === 'uj') {
-        elozmeny.bejegyzesek.splice(elozmeny.hol + 1, Infinity, structuredClone(allapot));
+        elozmeny.bejegyzesek.splice(elozmeny.hol + 1, Infinity, structuredClone(bejegyzesRekord));
         elozmeny.hol += 1;
       } else if (cim === 'csere') {
-        elozmeny.bejegyzesek[elozmeny.hol] = structuredClone(allapot);
+        elozmeny.bejegyzesek[elozmeny.hol] = structuredClone(bejegyzesRekord);
       }
     },
     szol: (szoveg) => lap.szolt.push(sima(szoveg)),
@@ -128,12 +128,12 @@ function oldal(tarolo, elozmeny = { bejegyzesek: [null], hol: 0 }) {
   // Back: the input of the entry before, or its loss.
   lap.vissza = () => {
     elozmeny.hol -= 1;
-    const allapot = elozmeny.bejegyzesek[elozmeny.hol];
-    const b = t.tortenetLepes(allapot);
+    const bejegyzesRekord = elozmeny.bejegyzesek[elozmeny.hol];
+    const b = t.tortenetLepes(bejegyzesRekord);
     if (b !== null) {
       return b;
     }
-    const elveszett = t.bejegyzesElveszett(allapot);
+    const elveszett = t.bejegyzesElveszett(bejegyzesRekord);
     if (elveszett !== null) {
       t.valtas(elveszett, 'csere');
     }
@@ -564,10 +564,10 @@ test('after Undo and Redo, each entry of the history brings back its own input, 
   for (const [i, merre] of lepesek.entries()) {
     const elotte = tar.aktualisBemenet().azonosito;
     elozmeny.hol += merre;
-    const allapot = elozmeny.bejegyzesek[elozmeny.hol];
-    const b = tar.tortenetLepes(allapot);
+    const bejegyzesRekord = elozmeny.bejegyzesek[elozmeny.hol];
+    const b = tar.tortenetLepes(bejegyzesRekord);
     assert.notEqual(b, null, `press ${i}: the entry's input is held`);
-    assert.equal(b.azonosito, allapot.bemenet, `press ${i}: the entry's input`);
+    assert.equal(b.azonosito, bejegyzesRekord.bemenet, `press ${i}: the entry's input`);
     assert.notEqual(b.azonosito, elotte, `press ${i}: another than the one shown`);
   }
 });

@@ -1,6 +1,7 @@
 // Blobs made of long texts away from the page's thread. Encoding 100 MB of text as UTF-8 for a Blob held
 // Chromium's page up for 0.55 s, and handing the text to a worker in one message for 0.07 s; so a worker of its own
 // makes them, given a long text in slices, one a task. Where no worker may start, the page makes them itself.
+import { munkasInditasa } from './munkasIndito.js';
 
 // Each message that the worker gets: a Blob's number, a piece of it, and whether it is the last. The worker keeps
 // each piece as a Blob at once, so that no text waits in its memory.
@@ -44,28 +45,16 @@ function helyben() {
   varok.clear();
 }
 
+// A worker the page's policy does not let start fails before it answers: the page makes what it owed.
 function inditas() {
-  const url = URL.createObjectURL(new Blob([kod], { type: 'text/javascript' }));
-  try {
-    muhely = new Worker(url);
-  } catch {
-    URL.revokeObjectURL(url);
-    muhely = false;
-    return;
-  }
-  const sajat = muhely;
-  sajat.addEventListener('message', ({ data: [sorszam, blob] }) => {
-    URL.revokeObjectURL(url);
+  const sajat = munkasInditasa(kod, ([sorszam, blob]) => {
     varok.get(sorszam)?.kesz(blob);
     varok.delete(sorszam);
-  });
-  // A worker the page's policy does not let start fails before it answers: the page makes what it owed.
-  sajat.addEventListener('error', (e) => {
-    e.preventDefault();
+  }, () => {
     sajat.terminate();
-    URL.revokeObjectURL(url);
     helyben();
   });
+  muhely = sajat ?? false;
 }
 
 // The pieces of a Blob in messages, a long text's slices one a task, while the worker is still the one to make it.

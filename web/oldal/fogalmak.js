@@ -1,8 +1,8 @@
 // The terms of the answers in words: each a button whose definition shows under it while it is pointed at, focused
 // or tapped, over what follows, until the pointer and the focus have left both, another place is tapped, or Escape
 // is pressed. Each definition is its button's description too, so that a screen reader tells it with the term.
-import { elemek } from './allapot.js';
-import { egyeztetes } from './svg.js';
+import { elemek } from './elemek.js';
+import { egyeztetes } from './egyeztetes.js';
 
 // The term whose definition shows: its button, the definition's box, and why it shows, of 'mutato' (pointed at,
 // the term or its definition), 'fokusz' and 'koppintas' (tapped or clicked); or null.

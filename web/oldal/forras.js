@@ -1,7 +1,7 @@
-// Where the text came from: the text area's text, whole or its first part; the examples; the source line; and the
-// example the address names.
-import { elemek } from './allapot.js';
-import { mondatIrasa } from './svg.js';
+// The input's view: the text area's text, whole or its first part; the examples; the source line; the Undo button and
+// what a reload or Undo will not bring back, said beside the source line; and the example the address names.
+import { elemek } from './elemek.js';
+import { mondatIrasa } from './egyeztetes.js';
 import { reszletSzavakkal } from './szavak.js';
 import { dekodolo } from './szoveg.js';
 
@@ -41,6 +41,18 @@ export const reszMutatasa = (mutatott, egesz, sorVegen) =>
 export function forrasValtozasa(leiras, pelda = null) {
   mondatIrasa(elemek.forras, leiras);
   elemek.peldaValaszto.value = pelda ?? '';
+}
+
+// The Undo button's words gomb, or none (null), which hides it.
+export function visszavonasGombja(gomb) {
+  elemek.visszavonasGomb.hidden = gomb === null;
+  mondatIrasa(elemek.visszavonasGomb, gomb ?? '');
+}
+
+// What a reload or Undo will not bring back, and why, said beside the source line.
+export function megorzesMutatasa(szoveg) {
+  mondatIrasa(elemek.megorzes, szoveg);
+  elemek.megorzes.hidden = false;
 }
 
 // The example named after # in the address, or null.

@@ -35,7 +35,7 @@ export function bajtHelye(bajtok, index) {
 // With reszlet, { mutatott, egesz }, the text area shows the first bytes mutatott of the whole input egesz, a Blob,
 // read-only. Gives { elfer: true } when the text area's own paste makes it and it fits there, or else { reszek },
 // the pieces of the new input, for a Blob. A paste over the whole of a part view replaces the input.
-export function beillesztes({ szoveg, eleje, vege, beillesztett, reszlet = null }) {
+export function beillesztesHelye({ szoveg, eleje, vege, beillesztett, reszlet = null }) {
   if (reszlet === null) {
     const reszek = [szoveg.slice(0, eleje), beillesztett, szoveg.slice(vege)];
     // A long paste is not copied into one string: its length alone says it is too long.

@@ -2,7 +2,7 @@
 // otherwise, at the caret, over a selection and over a part view.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { bajtHelye, beillesztes, tulHosszu } from './illesztes.js';
+import { bajtHelye, beillesztesHelye, tulHosszu } from './illesztes.js';
 import { mutatasKorlat } from './szoveg.js';
 
 const { bajt, sor } = mutatasKorlat;
@@ -38,36 +38,36 @@ test('the byte where a character of the part shown lies', () => {
 });
 
 test('a paste that fits is the text area\'s own', () => {
-  assert.deepEqual(beillesztes({ szoveg: 'ab', eleje: 1, vege: 1, beillesztett: 'x'.repeat(bajt - 2) }),
+  assert.deepEqual(beillesztesHelye({ szoveg: 'ab', eleje: 1, vege: 1, beillesztett: 'x'.repeat(bajt - 2) }),
     { elfer: true });
 });
 
 test('a long paste goes where it is put', async () => {
   const hosszu = 'p'.repeat(bajt);
   // At the caret, and over a selected line.
-  assert.deepEqual(beillesztes({ szoveg: 'ab\ncd', eleje: 2, vege: 2, beillesztett: hosszu }).reszek,
+  assert.deepEqual(beillesztesHelye({ szoveg: 'ab\ncd', eleje: 2, vege: 2, beillesztett: hosszu }).reszek,
     ['ab', hosszu, '\ncd']);
-  assert.deepEqual(beillesztes({ szoveg: '1\n2\n3', eleje: 2, vege: 3, beillesztett: hosszu }).reszek,
+  assert.deepEqual(beillesztesHelye({ szoveg: '1\n2\n3', eleje: 2, vege: 3, beillesztett: hosszu }).reszek,
     ['1\n', hosszu, '\n3']);
   // Ten medium pastes: the one that makes the text too long.
   const kozepes = 'm'.repeat(bajt / 10 + 1);
   let szoveg = '';
   for (let i = 0; i < 9; ++i) {
-    assert.equal(beillesztes({ szoveg, eleje: szoveg.length, vege: szoveg.length, beillesztett: kozepes }).elfer,
+    assert.equal(beillesztesHelye({ szoveg, eleje: szoveg.length, vege: szoveg.length, beillesztett: kozepes }).elfer,
       true, `paste ${i + 1}`);
     szoveg += kozepes;
   }
-  assert.deepEqual(beillesztes({ szoveg, eleje: szoveg.length, vege: szoveg.length, beillesztett: kozepes }).reszek,
+  assert.deepEqual(beillesztesHelye({ szoveg, eleje: szoveg.length, vege: szoveg.length, beillesztett: kozepes }).reszek,
     [szoveg, kozepes, '']);
   // Into a part view, the pieces of the whole input around it, by their bytes: the part is the whole's first
   // bytes, here with a CR LF and a two-byte character.
   const egesz = new Blob([`a\r\né${'z'.repeat(bajt * 2)}`]);
   const mutatott = new Uint8Array(await egesz.slice(0, 100).arrayBuffer());
-  const { reszek } = beillesztes({ szoveg: 'a\né', eleje: 2, vege: 3, beillesztett: 'P', reszlet: { mutatott, egesz } });
+  const { reszek } = beillesztesHelye({ szoveg: 'a\né', eleje: 2, vege: 3, beillesztett: 'P', reszlet: { mutatott, egesz } });
   const [elotte, p, utana] = reszek;
   assert.deepEqual([Buffer.from(elotte).toString(), p, utana.size], ['a\r\n', 'P', bajt * 2]);
   assert.equal(await new Blob(reszek).text(), `a\r\nP${'z'.repeat(bajt * 2)}`);
   // Over the whole of a part view: the paste alone.
-  assert.deepEqual(beillesztes({ szoveg: 'a\né', eleje: 0, vege: 3, beillesztett: 'P', reszlet: { mutatott, egesz } }),
+  assert.deepEqual(beillesztesHelye({ szoveg: 'a\né', eleje: 0, vege: 3, beillesztett: 'P', reszlet: { mutatott, egesz } }),
     { reszek: ['P'] });
 });

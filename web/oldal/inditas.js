@@ -1,9 +1,8 @@
 // The page's script: runs the program on the data set typed, opened or dropped, shows the bytes of its report and
 // messages, selects the place a message names, and draws the five answers from the run's own record. This module
 // wires the page's events to the modules that answer them and starts the page.
-import { elemek, friss } from './allapot.js';
-import { beillesztes, bevitel, billentyu, ejtes, fajlValasztasa, gepelesReszletre, kezdes, lapVisszavonasa,
-  peldaValasztasa, reszletSzerkesztese, tortenetValtozasa, utf16Atalakitasa } from './bevitel.js';
+import { elemek } from './elemek.js';
+import { friss } from './szamitas.js';
 import { adatMentese, boxraKattintas, boxraMutatas, cimbeliHivatkozas, gepelesPeldara, hivatkozasMasolasa,
   hivatkozasMegnyitasa, ujAdatkeszlet } from './adatkeszlet.js';
 import { fogalomEsemenyek } from './fogalmak.js';
@@ -13,6 +12,8 @@ import { helyKijelolese } from './kijeloles.js';
 import { eredmenyErkezett, haladasJelzese, masolas, mentes, programHelyeJelzese } from './megjelenites.js';
 import { programInditasa } from './program.js';
 import { peldaCimkeje } from './szavak.js';
+import { beillesztes, bevitel, billentyu, ejtes, fajlValasztasa, gepelesReszletre, kezdes, lapVisszavonasa,
+  peldaValasztasa, reszletSzerkesztese, tortenetValtozasa, utf16Atalakitasa } from './vezerlo.js';
 
 for (const azonosito of peldaAzonositok()) {
   elemek.peldaValaszto.append(new Option(peldaCimkeje(peldaSablonja(azonosito).dataset.leiras), azonosito));

@@ -1,16 +1,45 @@
 // @ts-check
 // The answers drawn: the pictures, the answers in words and the sightings' table of the last run that wrote a
 // report, at the pictures' width, and what is highlighted with what.
-import { elemek } from './allapot.js';
+import { egyeztetes } from './egyeztetes.js';
+import { elemek } from './elemek.js';
 import { valaszokRajza } from './fogalmak.js';
 import { napokRajza } from './napok.js';
-import { egyeztetes, keret, rajzBeillesztese } from './svg.js';
-import { csoportSzavakkal, valaszai, valaszokReszekben } from './szavak.js';
+import { betu } from './svg.js';
+import { csoportSzavakkal, napokCime, semmi, tablazatSzama, terkepCime, valaszai, valaszokReszekben }
+  from './szavak.js';
 import { helyTarsai, terkepRajza } from './terkep.js';
 /** @import { FutasT } from './rekord.js' */
 
-const terkepRajz = keret(elemek.terkepKep, 'Map of the sightings: east modulo 360 across, north up');
-const napokRajz = keret(elemek.napokKep, 'Sightings per day of the year');
+// A picture's frame: its title, its text alternative, and a group of all that is drawn.
+function keret(svg, cim = '') {
+  const [cimElem, leiras, adatok] = ['title', 'desc', 'g']
+    .map((nev) => svg.appendChild(document.createElementNS(svg.namespaceURI, nev)));
+  cimElem.id = `${svg.id}-cim`;
+  cimElem.textContent = cim;
+  leiras.id = `${svg.id}-leiras`;
+  adatok.setAttribute('class', 'adatok');
+  return { svg, cim: cimElem, leiras, adatok };
+}
+
+// Puts a drawing, { szel, magas, elemek, leiras }, into its frame: szel by magas CSS pixels drawn at that size, its
+// elements described, and its text alternative.
+function rajzBeillesztese(rajz, { szel, magas, elemek: leirasok, leiras }) {
+  egyeztetes(rajz.adatok, leirasok);
+  if (rajz.leiras.textContent !== leiras) {
+    rajz.leiras.textContent = leiras;
+  }
+  for (const [nev, ertek] of [['width', szel], ['height', magas], ['viewBox', `0 0 ${szel} ${magas}`],
+    ['font-size', betu.meret]]) {
+    if (rajz.svg.getAttribute(nev) !== String(ertek)) {
+      rajz.svg.setAttribute(nev, ertek);
+    }
+  }
+}
+
+// The map's title names the record's east circle, and is written as the map is drawn.
+const terkepRajz = keret(elemek.terkepKep);
+const napokRajz = keret(elemek.napokKep, napokCime);
 
 /** @type {FutasT | null} */
 let rajzolt = null; // the record of the last run that wrote a report, whose answers are drawn
@@ -29,9 +58,9 @@ function tablazatRajzolasa(futas) {
     const m = futas.megfigyelesek[i];
     const valaszok = valaszai(futas, i);
     const ott = tarsak[i].filter((t) => t !== i);
-    const szam = ott.length === 0 ? String(i) : `${i} (with ${ott.join(', ')})`;
+    const szam = tablazatSzama(i, ott);
     sorok.push({ nev: 'tr', tul: { tabindex: 0, 'data-sorszam': i, 'data-valaszok': valaszok.join(' ') },
-      gyerekek: [szam, m.nap, m.koordinata.No, m.koordinata.Ea, m.madar, valaszok.join(', ') || 'none']
+      gyerekek: [szam, m.nap, m.koordinata.No, m.koordinata.Ea, m.madar, valaszok.join(', ') || semmi]
         .map((ertek) => ({ nev: 'td', tul: {}, szoveg: String(ertek) })) });
   }
   egyeztetes(elemek.tablazat, sorok);
@@ -43,6 +72,10 @@ function kepekRajzolasa() {
   tarsak = helyTarsai(rajzolt);
   const terkep = terkepRajza(rajzolt, szelesseg);
   rajzBeillesztese(terkepRajz, terkep);
+  const cim = terkepCime(rajzolt.KeletKor);
+  if (terkepRajz.cim.textContent !== cim) {
+    terkepRajz.cim.textContent = cim;
+  }
   // The legend names the group's ring where the map draws one.
   elemek.csoportJelkulcs.hidden = !terkep.csoportos;
   rajzBeillesztese(napokRajz, napokRajza(rajzolt, szelesseg));

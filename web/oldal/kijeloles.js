@@ -1,5 +1,6 @@
 // The place a message names: the text area's range of it, a button that selects it, and its selection.
-import { elemek } from './allapot.js';
+import { elemek } from './elemek.js';
+import { helyGombSzavai } from './szavak.js';
 import { sorIndexe, szovegbeliTartomany } from './szoveg.js';
 
 // The text area's range and the line and column of the place the last message named, or null.
@@ -28,7 +29,7 @@ export function helyJelzese(mutatott, hely, helyMutatasa) {
   kijeloles = tartomany && { ...tartomany, sor: hely.sor, oszlop: hely.oszlop };
   elemek.helyGomb.hidden = kijeloles === null;
   if (kijeloles !== null) {
-    elemek.helyGomb.textContent = `Show line ${hely.sor}, column ${hely.oszlop}`;
+    elemek.helyGomb.textContent = helyGombSzavai(hely.sor, hely.oszlop);
     if (helyMutatasa) {
       helyKijelolese();
     }

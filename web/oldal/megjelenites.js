@@ -2,14 +2,16 @@
 // Showing a result: the report, the messages, the page's notes and the pictures, painted in one frame once the first
 // pictures are drawn, an example's report and messages before the program has run, and copying and saving the
 // report.
-import { aktualisSzamitas, elemek, elozetesJelzese, eredmenyJelzese, friss, meres, programHelye }
-  from './allapot.js';
+import { elemek } from './elemek.js';
+import { meres } from './meres.js';
+import { aktualisSzamitas, friss } from './szamitas.js';
+import { elozetesJelzese, eredmenyJelzese, programHelye } from './tesztJelek.js';
 import { eredmenyRajzolasa, kepekRajzolva } from './kepek.js';
 import { helyJelzese } from './kijeloles.js';
 import { jelentesMegorzese } from './jelentesTar.js';
-import { egyeztetes, mondatIrasa } from './svg.js';
-import { haladasSzavakkal, helybenSzavakkal, oldalUzenete, regiSzavakkal, uzenetSzavakkal, valaszSzamok }
-  from './szavak.js';
+import { egyeztetes, mondatIrasa } from './egyeztetes.js';
+import { haladasSzavakkal, helybenSzavakkal, masolvaSzavakkal, nemMasolvaSzavakkal, oldalUzenete, regiSzavakkal,
+  uzenetSzavakkal, valaszSzamok } from './szavak.js';
 import { dekodolo, kodolo } from './szoveg.js';
 /** @import { FutasT } from './rekord.js' */
 
@@ -138,10 +140,9 @@ export function eredmenyErkezett(sorszam, eredmeny) {
 export async function masolas() {
   try {
     await navigator.clipboard.writeText(elemek.jelentes.textContent);
-    elemek.visszajelzes.textContent = 'Copied.';
+    elemek.visszajelzes.textContent = masolvaSzavakkal;
   } catch (hiba) {
-    elemek.visszajelzes.textContent =
-      `The browser did not let the page copy (${hiba.message}): select the report instead.`;
+    elemek.visszajelzes.textContent = nemMasolvaSzavakkal(hiba.message);
   }
 }
 

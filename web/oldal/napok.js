@@ -1,8 +1,8 @@
 // @ts-check
 // The days' picture: the sightings of each day of the year, the summer, and answer 3's period. Pure drawing from a
-// run's record and a width: it describes the elements, which svg.js puts in the page.
+// run's record and a width: it describes the elements, which egyeztetes.js puts in the page.
 import { betu, fedi, kerek, svgCsoport, svgElem, szovegDoboza, szovegRajza } from './svg.js';
-import { idoszakSzavakkal } from './szavak.js';
+import { idoszakSzavakkal, napokLeirasa, napokTengelyNeve } from './szavak.js';
 /** @import { FutasT } from './rekord.js' */
 
 // The days lie this far inside the axes, so that the bar of day 1 or day 365, and a period from day 1, stand clear
@@ -34,7 +34,7 @@ function evTengely(g, d, futas, xNapra) {
       szovegRajza(g, foglalt, String(nap), x, lent + 14, { 'text-anchor': 'middle' });
     }
   }
-  szovegRajza(g, null, 'day of the year', (bal + vege) / 2, lent + 32, { 'text-anchor': 'middle' });
+  szovegRajza(g, null, napokTengelyNeve, (bal + vege) / 2, lent + 32, { 'text-anchor': 'middle' });
 }
 
 // The days' picture of a run's record for a width: { szel, magas, elemek, leiras }, its elements described and its
@@ -72,7 +72,6 @@ export function napokRajza(futas, szel) {
 
   return {
     szel, magas: d.magas, elemek: g,
-    leiras: `Sightings per day of the year, at most ${legtobb} on one day; summer is days ${futas.NyarEleje} to ` +
-      `${futas.NyarVege}. ${idoszakSzavakkal(futas).valasz}.`,
+    leiras: napokLeirasa(futas, legtobb),
   };
 }

@@ -1,12 +1,14 @@
-// The program's life beside the page: it runs in a worker made from the text of feladatProgramja (feladat.js), so
-// that a long run never holds the page up; where the browser starts no such worker, it runs on the page's own
-// thread. It reads nothing of the page: it is told what to run, asks whether a computation is still wanted, and
+// The program's life beside the page: it runs in a worker made from the text of feladatProgramja (feladat.js,
+// started by munkasIndito.js), so that a long run never holds the page up; where the browser starts no such worker,
+// it runs on the page's own thread. It reads nothing of the page: it is told what to run, asks whether a computation is still wanted, and
 // hands on every result tagged by its kind (fajta):
 //   { fajta: 'futas', allapot, ki, hiba, futas, ido }: the program ran, with its status, output, messages, record;
 //   { fajta: 'olvasasiHiba', uzenet }: the input could not be read;
 //   { fajta: 'programHiba', uzenet }: the run stopped unexpectedly;
 //   { fajta: 'betoltesHiba', uzenet }: the program could not be loaded;
 //   { fajta: 'helybenTulNagy', meret, korlat }: the input of meret bytes is more than the page's thread reads.
+import { munkasInditasa } from './munkasIndito.js';
+import { programNelkul } from './szavak.js';
 
 // Where no worker may start, the program runs on the page's thread, where a run is one task that holds the page up
 // until it ends: there it reads an input of this size at the most. With a file of white space, the slowest input per
@@ -55,48 +57,35 @@ function helybenInditas() {
   }
 }
 
-function munkasInditasa() {
+function ujMunkas() {
   program.fut = null;
   program.helyben = null;
   if (typeof feladatProgramja !== 'function') {
-    program.betoltesHiba = 'feladat.js did not load';
+    program.betoltesHiba = programNelkul;
     return;
   }
-  const url = URL.createObjectURL(new Blob([`(${feladatProgramja})(true);`], { type: 'text/javascript' }));
-  let munkas;
-  try {
-    munkas = new Worker(url);
-  } catch {
-    URL.revokeObjectURL(url);
+  // A worker that fails before it says anything was not let start: the program then runs on the page's thread,
+  // and the input it had waits there.
+  const munkas = munkasInditasa(`(${feladatProgramja})(true);`, (uzenet) => munkasUzenete(munkas, uzenet),
+    (valaszolt) => {
+      if (!valaszolt && program.munkas === munkas) {
+        munkas.terminate();
+        const varo = program.fut?.feladat ?? program.varo;
+        program.varo = null;
+        program.tiltott = true;
+        helybenInditas();
+        if (varo) {
+          programFuttatasa(varo);
+        }
+      }
+    });
+  if (munkas === null) {
     program.tiltott = true;
     helybenInditas();
     return;
   }
   program.munkas = munkas;
   hivasok.hely('munkas', null, program.oldalon !== null);
-  let valaszolt = false;
-  munkas.addEventListener('message', ({ data }) => {
-    if (!valaszolt) {
-      valaszolt = true;
-      URL.revokeObjectURL(url);
-    }
-    munkasUzenete(munkas, data);
-  });
-  // A worker that fails before it says anything was not let start: the program then runs on the page's thread,
-  // and the input it had waits there.
-  munkas.addEventListener('error', (e) => {
-    e.preventDefault();
-    if (!valaszolt && program.munkas === munkas) {
-      munkas.terminate();
-      const varo = program.fut?.feladat ?? program.varo;
-      program.varo = null;
-      program.tiltott = true;
-      helybenInditas();
-      if (varo) {
-        programFuttatasa(varo);
-      }
-    }
-  });
 }
 
 // Starts loading the program, which then tells the page through hivasok. With elsoHelyben the first computation
@@ -109,7 +98,7 @@ export function programInditasa(tajekoztatasok, elsoHelyben = false) {
     program.munkasUtana = true;
     helybenInditas();
   } else {
-    munkasInditasa();
+    ujMunkas();
   }
   const varo = program.varo;
   program.varo = null;
@@ -160,7 +149,7 @@ function oldalonFuttatas(feladat) {
   program.varo = null;
   if (program.fut !== null) {
     program.munkas.terminate();
-    munkasInditasa();
+    ujMunkas();
   }
   let eredmeny;
   try {
@@ -205,7 +194,7 @@ export function programFuttatasa(bejovo) {
   } else {
     if (program.fut !== null) {
       program.munkas.terminate();
-      munkasInditasa();
+      ujMunkas();
       programFuttatasa(feladat);
     } else {
       program.fut = { sorszam: feladat.sorszam, indult: performance.now(), feladat };
@@ -244,7 +233,7 @@ function munkasUzenete(munkas, uzenet) {
   // A run that failed may have left the program's memory broken: the next input goes to a fresh worker.
   if (uzenet.tipus === 'hiba') {
     munkas.terminate();
-    munkasInditasa();
+    ujMunkas();
   }
   const eredmeny = uzenet.tipus === 'kesz' ? futasEredmenye(uzenet.eredmeny) :
     { fajta: 'programHiba', uzenet: uzenet.uzenet };
@@ -292,7 +281,7 @@ async function helybenFuttatas(feladat) {
         program.oldalon = program.helyben;
       }
       // A hidden page runs no frame.
-      const inditas = () => setTimeout(munkasInditasa);
+      const inditas = () => setTimeout(ujMunkas);
       if (document.hidden) {
         inditas();
       } else {

@@ -22,6 +22,9 @@ export function valaszai(futas, i) {
   return valaszSzamok.filter((k) => reszei[k]);
 }
 
+// What an answer or the table says where it has no sighting or bird.
+export const semmi = 'none';
+
 // A count of things in words: "1 sighting", "7 sightings".
 const darab = (db, mi) => `${db} ${mi}${db === 1 ? '' : 's'}`;
 
@@ -103,13 +106,13 @@ export function valaszokReszekben(futas) {
       fogalom(`near the centre (closer than T = ${futas.T})`, `At a distance below T = ${futas.T}, the data set's ` +
         `distance threshold, from the centre at ${helyen(futas.kozpont)}. A distance is the north difference plus the ` +
         `shorter way round the east circle of ${futas.KeletKor}.`),
-      `: ${kozeli.length === 0 ? 'none' :
+      `: ${kozeli.length === 0 ? semmi :
         `${kozeli.length} (${kozeli.length === 1 ? 'number' : 'numbers'} ${kozeli.join(', ')})`}`],
     3: idoszakReszei(futas),
     4: par,
     5: [fogalom('Distinct birds', `Each bird seen in the data set's ${darab(futas.N, 'sighting')}, by its number, ` +
       'listed once and in ascending order.'),
-    `: ${madarak.length === 0 ? 'none' : `${madarak.length} (${madarak.join(', ')})`}`],
+    `: ${madarak.length === 0 ? semmi : `${madarak.length} (${madarak.join(', ')})`}`],
   };
 }
 
@@ -147,6 +150,19 @@ export function csoportSzavakkal(futas, sorszamok, tarsak) {
   return `Sightings ${felsorolas(sorszamok)}, ${egyHelyen ? 'made at one place' : 'drawn close together'}: ` +
     mind.join(' ');
 }
+
+// The pictures' titles: the map's of an east circle of kor.
+export const terkepCime = (kor) => `Map of the sightings: east modulo ${kor} across, north up`;
+export const napokCime = 'Sightings per day of the year';
+
+// The days' picture's axis, and its text alternative, of the most sightings on one day, legtobb.
+export const napokTengelyNeve = 'day of the year';
+/** @param {FutasT} futas */
+export const napokLeirasa = (futas, legtobb) => `${napokCime}, at most ${legtobb} on one day; summer is days ` +
+  `${futas.NyarEleje} to ${futas.NyarVege}. ${idoszakSzavakkal(futas).valasz}.`;
+
+// A sighting's number in the table, i, with the others made at its place, ott.
+export const tablazatSzama = (i, ott) => (ott.length === 0 ? String(i) : `${i} (with ${ott.join(', ')})`);
 
 // The map's axes by name, of an east circle of kor.
 export const terkepTengelyNevei = (kor) => ({ kelet: `east, modulo ${kor}`, eszak: 'north' });
@@ -192,21 +208,35 @@ export const mondatReszei = (mondat) => mondat.split(/\u2068([^\u2069]*)\u2069/)
 export const haladasSzavakkal = (olvasva, meret) =>
   (olvasva > 0 ? `Working: ${meretSzavakkal(olvasva)} of ${meretSzavakkal(meret)} read.` : 'Working on it.');
 
+// What a source line or note adds of an input that the text area does not hold whole.
+const egeszKapta = 'the program was given the whole';
+
 // The note of a text area that shows the first mutatott bytes of an input of egesz, ending at a line's end
 // (sorVegen) or, where no line ends soon enough, inside a line.
 export const reszletSzavakkal = (mutatott, egesz, sorVegen = true) =>
   `The text shows the first ${meretSzavakkal(mutatott)} of ${meretSzavakkal(egesz)}` +
-  `${sorVegen ? '' : ', up to the last whole character, inside a line'}, read-only; the program was given the whole.`;
+  `${sorVegen ? '' : ', up to the last whole character, inside a line'}, read-only; ${egeszKapta}.`;
+
+// What the page calls the person's own text, and its source line, and that of a text grown too long to edit and of
+// a text with a paste too long to edit, which the program reads whole as a Blob.
+export const sajatSzoveg = 'your text';
+export const szovegForrasa = 'Your text.';
+export const hosszuSzovegForrasa = `Your text, too long to edit here: ${egeszKapta}.`;
+export const hosszuBeillesztesForrasa = `Your text with a paste too long to edit here: ${egeszKapta}.`;
+
+// What the page calls the example nev, and its source line.
+export const peldaMegnevezese = (nev) => `the example ${nev}`;
+export const peldaForrasa = (nev) => `The example ${nev}.`;
 
 // An input of the page's in words, as the thing its Undo goes back to: typed text, an example, or a Blob, which
 // holds a file (eredet 'fajl'), a paste too long to edit ('beillesztes'), a file converted from UTF-16
 // ('atalakitas'), a link's bytes that the text area cannot hold as they are ('hivatkozas'), or typed text grown too
 // long ('szoveg'); or the page's own message ('uzenet'). A file that a reload brought back from the page's store
 // (masolat) is the copy kept of it, not the file on the disk now.
-export function bemenetSzavakkal(bemenet) {
+function bemenetSzavakkal(bemenet) {
   switch (bemenet.fajta === 'blob' ? bemenet.eredet : bemenet.fajta) {
     case 'pelda':
-      return bemenet.nev === undefined ? 'an example' : `the example ${bemenet.nev}`;
+      return bemenet.nev === undefined ? 'an example' : peldaMegnevezese(bemenet.nev);
     case 'fajl':
       return `the file ${nevKent(bemenet.nev)}${bemenet.masolat ? ' as it was when opened' : ''}`;
     case 'beillesztes':
@@ -218,7 +248,7 @@ export function bemenetSzavakkal(bemenet) {
     case 'uzenet':
       return 'the page\'s message';
     default:
-      return 'your text';
+      return sajatSzoveg;
   }
 }
 
@@ -236,7 +266,7 @@ export function visszaSzavakkal(bemenet) {
   if (bemenet.fajta === 'uzenet' && bemenet.ok !== undefined) {
     return `Back to ${bemenet.mi ? bemenetSzavakkal(bemenet.mi) : 'an input'}, no longer held: ${ujraKell(bemenet.mi)}`;
   }
-  return `Back to ${bemenet.fajta === 'szoveg' ? 'your text' : bemenetSzavakkal(bemenet)}`;
+  return `Back to ${bemenet.fajta === 'szoveg' ? sajatSzoveg : bemenetSzavakkal(bemenet)}`;
 }
 
 // The note and the source line of a part view made the text: the first mutatott bytes of the input bemenet are kept,
@@ -250,14 +280,17 @@ export function kihagyasSzavakkal(bemenet, mutatott) {
   };
 }
 
+// What a source line says of an input that the person may edit, and that is not their text till then.
+const szerkesztve = `editing it makes it ${sajatSzoveg}.`;
+
 // The source line of a file opened, nev, or of the copy of it that a reload brought back (masolat).
 export const fajlForrasa = (nev, masolat = false) => (masolat ?
-  `The file ${nevKent(nev)} as it was when opened, from the copy the page kept; editing it makes it your text.` :
-  `The file ${nevKent(nev)}, its bytes as they are; editing it makes it your text.`);
+  `The file ${nevKent(nev)} as it was when opened, from the copy the page kept; ${szerkesztve}` :
+  `The file ${nevKent(nev)}, its bytes as they are; ${szerkesztve}`);
 
 // The source line of a file converted from UTF-16, nev.
 export const atalakitasForrasa = (nev) =>
-  `The file ${nevKent(nev)}, converted from UTF-16 to UTF-8 in this page; editing it makes it your text.`;
+  `The file ${nevKent(nev)}, converted from UTF-16 to UTF-8 in this page; ${szerkesztve}`;
 
 // The refusals of an input that does not replace the one shown: a folder dropped, nev; a file that cannot be read,
 // with the browser's reason; and a file read from the disk again that is not as it was when opened, or is gone,
@@ -273,7 +306,7 @@ export const tobbFajlSzavakkal = (nev, db) => `Opened ${nevKent(nev)}, the first
 // limits: melyseg inputs to go back to, korlat bytes of files and pastes kept for a reload, memoria bytes of pastes
 // held for Undo. The reasons of the tab's storage (ful...), of the browser's store of files and pastes (tar...), and
 // of the page's own rules.
-export const okok = {
+const okok = {
   melyseg: (m) => `the page keeps the last ${m.melyseg} inputs to go back to, and more came after it`,
   korlat: (m) => `the page keeps up to ${meretSzavakkal(m.korlat)} of files and long pastes for a reload`,
   memoria: (m) => `the page holds up to ${meretSzavakkal(m.memoria)} of pastes in memory for Undo`,
@@ -329,6 +362,17 @@ export function megorzesSzavakkal(mi, ok, m) {
   }
   return `A reload will not bring back ${mi ? merettel(mi) : 'the inputs of this tab'}: ${okok[ok](m)}.`;
 }
+
+// What the page says of the report copied, or not copied, for the browser's reason ok.
+export const masolvaSzavakkal = 'Copied.';
+const nemMasolt = 'The browser did not let the page copy';
+export const nemMasolvaSzavakkal = (ok) => `${nemMasolt} (${ok}): select the report instead.`;
+
+// Why the program could not be loaded, where the page's script found no feladat.js.
+export const programNelkul = 'feladat.js did not load';
+
+// The button that selects the place a message names, at line sor, column oszlop.
+export const helyGombSzavai = (sor, oszlop) => `Show line ${sor}, column ${oszlop}`;
 
 // The note of a page whose program runs on its own thread, which reads at most korlat bytes there.
 export const helybenSzavakkal = (korlat) => 'This browser lets the page start no worker, so the program runs on the ' +
@@ -407,13 +451,12 @@ export const adatFajlNeve = 'data-set.txt';
 // The input of a link opened: its source line, as typed text or as bytes that the text area cannot hold as they are,
 // and what the page calls it.
 export const hivatkozasForrasa = 'The data set of the link you opened.';
-export const hivatkozasBajtjaiForrasa = 'The data set of the link you opened, its bytes as they are; editing it ' +
-  'makes it your text.';
+export const hivatkozasBajtjaiForrasa = `The data set of the link you opened, its bytes as they are; ${szerkesztve}`;
 export const hivatkozasMegnevezese = 'the link\'s data set';
 
 // What the page calls typed text whose source line is leiras, as that line names it: a link's data set, or the
 // person's text.
-export const szovegMegnevezese = (leiras) => (leiras === hivatkozasForrasa ? hivatkozasMegnevezese : 'your text');
+export const szovegMegnevezese = (leiras) => (leiras === hivatkozasForrasa ? hivatkozasMegnevezese : sajatSzoveg);
 
 // The note of a box with no data set to save or link to.
 export const nincsAdatSzavakkal = 'The box holds no data set yet, so there is nothing to save or link to.';
@@ -429,8 +472,8 @@ export const hivatkozasMasolvaSzavakkal = (hossz) => `Link copied, ${hossz.toLoc
   'holds the data set itself, after its #, which the browser sends to no server.';
 
 // The note of a link the browser did not let the page copy, for the reason ok; the link is shown beside it.
-export const hivatkozasNemMasolvaSzavakkal = (ok) => `The browser did not let the page copy the link (${ok}): it is ` +
-  'selected in the field beside, to copy yourself.';
+export const hivatkozasNemMasolvaSzavakkal = (ok) => `${nemMasolt} the link (${ok}): it is selected in the field ` +
+  'beside, to copy yourself.';
 
 // What the page says of a link it did not open, by what is wrong with it (hivatkozas.js's hiba), korlat being what
 // a link holds.

@@ -12,9 +12,9 @@ const szovegHossz = 65536;
 const nevHossz = 4096;
 
 export const fajtak = new Set(['szoveg', 'pelda', 'blob', 'uzenet']);
-export const eredetek = new Set(['fajl', 'beillesztes', 'atalakitas', 'szoveg', 'hivatkozas']);
+const eredetek = new Set(['fajl', 'beillesztes', 'atalakitas', 'szoveg', 'hivatkozas']);
 // The reasons an input is not kept, as szavak.js's okok names them.
-export const okNevek = new Set(['melyseg', 'korlat', 'memoria', 'eltunt', 'serult', 'valtozat', 'fulKi', 'fulTele',
+const okNevek = new Set(['melyseg', 'korlat', 'memoria', 'eltunt', 'serult', 'valtozat', 'fulKi', 'fulTele',
   'tarKi', 'tarKvota', 'tarBlob', 'tarBlokkolt', 'tarLassu', 'tarUjabb', 'tarHiba', 'uzenet', 'lemez']);
 
 // A record as JSON or the structured clone makes it: a plain object, not an array, nor null.
@@ -25,11 +25,11 @@ const meretE = (x) => Number.isSafeInteger(x) && x >= 0;
 const sajat = (rekord, mezo) => (Object.hasOwn(rekord, mezo) ? rekord[mezo] : undefined);
 
 // The ids that the page gives its inputs: the load's time origin, then a count.
-export const azonositoE = (x) => typeof x === 'string' && x.length <= 64 && /^\d+(\.\d+)?-\d+$/.test(x);
+const azonositoE = (x) => typeof x === 'string' && x.length <= 64 && /^\d+(\.\d+)?-\d+$/.test(x);
 
 // What an input was, for words that name it where the page holds it no more: its kind, and a Blob's origin, name and
 // size. Null where it does not check.
-export function mibolEllenorzes(mi) {
+function mibolEllenorzes(mi) {
   if (!rekordE(mi) || !fajtak.has(sajat(mi, 'fajta'))) {
     return null;
   }
@@ -152,22 +152,22 @@ export function blobRekordEllenorzes(rekord, kulcs) {
 
 export const blobRekord = (azonosito, ido, adat) => ({ v: valtozat, azonosito, ido, adat });
 
-// The state of a history entry of the input bemenet, which the browser keeps across reloads: its id, what it was, and
-// why it is not kept, where that is known at the time.
-export const tortenetAllapot = (bemenet, ok = null) => ({ bemenet: bemenet.azonosito, mi: mibol(bemenet),
+// The record of a history entry of the input bemenet, which the browser keeps across reloads: its id, what it was,
+// and why it is not kept, where that is known at the time.
+export const bejegyzesRekordja = (bemenet, ok = null) => ({ bemenet: bemenet.azonosito, mi: mibol(bemenet),
   ...(ok === null ? {} : { ok }) });
 
-// A history entry's state as the browser gives it back, { bemenet, mi, ok }, checked; or null, as for an entry the
+// A history entry's record as the browser gives it back, { bemenet, mi, ok }, checked; or null, as for an entry the
 // page did not make.
-export function tortenetEllenorzes(allapot) {
-  if (!rekordE(allapot) || !azonositoE(sajat(allapot, 'bemenet'))) {
+export function tortenetEllenorzes(bejegyzesRekord) {
+  if (!rekordE(bejegyzesRekord) || !azonositoE(sajat(bejegyzesRekord, 'bemenet'))) {
     return null;
   }
-  const mi = sajat(allapot, 'mi');
-  const ok = sajat(allapot, 'ok');
+  const mi = sajat(bejegyzesRekord, 'mi');
+  const ok = sajat(bejegyzesRekord, 'ok');
   const miE = mi === null || mi === undefined ? null : mibolEllenorzes(mi);
   if ((mi !== null && mi !== undefined && miE === null) || (ok !== undefined && !okNevek.has(ok))) {
     return null;
   }
-  return { azonosito: allapot.bemenet, mi: miE, ok: ok ?? null };
+  return { azonosito: bejegyzesRekord.bemenet, mi: miE, ok: ok ?? null };
 }

@@ -16,7 +16,7 @@ const adatbazisValtozat = 2;
 
 // An open of the store that another tab's connection blocks, as one of an older version may for as long as that tab
 // lives, is given up at once; one that has not completed in so many ms, as a slow disk's, then too.
-export const nyitasIdeje = 5000;
+const nyitasIdeje = 5000;
 
 // The tab's storage, or the reason there is none: Firefox with dom.storage.enabled off gives null, and a browser
 // that forbids it throws.

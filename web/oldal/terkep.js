@@ -48,7 +48,7 @@ function tengely(also, felso, lepesek, legfeljebb, legkisebbHossz) {
 // The shortest arc of the east circle of kor that holds every angle of keletek: it starts after the widest gap
 // between neighbouring angles. Of gaps as wide, the one across 0 is taken first, so that an arc crosses 0 only when
 // it must. { kezdet, hossz } in degrees, kezdet in [0, kor).
-export function keletIve(keletek, kor) {
+function keletIve(keletek, kor) {
   const szogek = [...new Set(keletek.map((ea) => keletKorben(ea, kor)))].sort((a, b) => a - b);
   let kezdet = szogek[0];
   let res = kor - (szogek[szogek.length - 1] - szogek[0]);
@@ -210,7 +210,7 @@ function cimkek(g, s, futas, foglalt, tarsak, kulsoSugar) {
 // to another than a tap target's width, as hely places them: [{ helyek, sorszamok }], each group's places and all
 // the sightings made there, in input order, the groups in the order of their first sightings.
 /** @param {FutasT} futas */
-export function helyCsoportjai(futas, hely, tarsak) {
+function helyCsoportjai(futas, hely, tarsak) {
   const elsok = [];
   for (let i = 1; i <= futas.N; ++i) {
     if (tarsak[i][0] === i) {

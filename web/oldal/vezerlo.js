@@ -1,26 +1,127 @@
-// The input: typed, pasted, opened, dropped, an example chosen, a UTF-16 file converted, the part shown made the
-// text, an undo or redo of the page's, a step in the history, and the input the page starts with; each shown and
-// made a computation of the program's.
-import { aktualisSzamitas, elemek, meres } from './allapot.js';
-import { alkalmazas as megjelenites, beirtSzamitasa } from './alkalmazas.js';
-import { tar } from './bemenet.js';
+// The page's controller: the input typed, pasted, opened, dropped, an example chosen, a UTF-16 file converted, the
+// part shown made the text, an undo or redo of the page's, a step in the history, and the input the page starts
+// with; each put in the page's one store of inputs (bemenetTar.js, whose header lists its calls, over the browser's
+// sessionStorage and IndexedDB in tarolas.js), shown, and made a computation of the program's. The store's changes
+// keep the address and the history's entry true to the input it holds.
+import { bemenetTar } from './bemenetTar.js';
 import { blobElolvasasa } from './beolvasas.js';
-import { dobozAlapja, dobozLegujabb, dobozLepese, dobozLepne } from './doboz.js';
-import { cimbeliPelda, forrasValtozasa, peldaSablonja, reszletMutatva } from './forras.js';
-import { megorzottJelentes } from './jelentesTar.js';
 import { blobKeszites } from './blobKeszito.js';
-import { beillesztes as beillesztesHelye, tulHosszu } from './illesztes.js';
-import { atalakithatoFajl, elozetesMutatasa, tajekoztatas } from './megjelenites.js';
-import { atalakitasForrasa, fajlForrasa, kihagyasSzavakkal, mappaSzavakkal, szovegMegnevezese,
-  tobbFajlSzavakkal, valtozottSzavakkal } from './szavak.js';
+import { dobozAlapja, dobozLegujabb, dobozLepese, dobozLepne } from './doboz.js';
+import { elemek } from './elemek.js';
+import { cimbeliPelda, forrasValtozasa, megorzesMutatasa, peldaAzonositok, peldaSablonja, reszletMutatva,
+  reszMutatasa, szovegMutatasa, visszavonasGombja } from './forras.js';
+import { beillesztesHelye, tulHosszu } from './illesztes.js';
+import { megorzottJelentes } from './jelentesTar.js';
+import { atalakithatoFajl, befejezes, elozetesMutatasa, eredmenyErkezett, tajekoztatas } from './megjelenites.js';
+import { meres } from './meres.js';
+import { programFuttatasa } from './program.js';
+import { aktualisSzamitas, friss, szamitasAdatai, szamitasKezdese } from './szamitas.js';
+import { atalakitasForrasa, fajlForrasa, hosszuBeillesztesForrasa, hosszuSzovegForrasa, kihagyasSzavakkal,
+  mappaSzavakkal, peldaForrasa, peldaMegnevezese, sajatSzoveg, szovegForrasa, szovegMegnevezese, tobbFajlSzavakkal,
+  valtozottSzavakkal } from './szavak.js';
+import { kodolo, uresBemenet } from './szoveg.js';
+import { bongeszoTarolo } from './tarolas.js';
 
-const { aktualisBemenet, atiras, gepelve, ujBemenet, valtas } = tar;
+// The address names an example alone, and is replaced only when it changes, as Safari limits how often a page may
+// replace it.
+function rogzitve({ bemenet, cim, bejegyzesRekord, gomb }) {
+  visszavonasGombja(gomb);
+  const cimVege = bemenet.fajta === 'pelda' ? `#${encodeURIComponent(bemenet.pelda)}` : '';
+  const url = `${location.pathname}${location.search}${cimVege}`;
+  if (cim === 'uj') {
+    history.pushState(bejegyzesRekord, '', url);
+  } else if (cim === 'csere' && (history.state?.bemenet !== bejegyzesRekord.bemenet ||
+      history.state?.ok !== bejegyzesRekord.ok || location.hash !== cimVege)) {
+    history.replaceState(bejegyzesRekord, '', url);
+  }
+}
+
+const tar = bemenetTar({
+  tarolo: bongeszoTarolo(),
+  peldak: new Map(peldaAzonositok().map((azonosito) => [azonosito, peldaSablonja(azonosito).dataset.nev])),
+  elotag: String(performance.timeOrigin),
+  rogzitve,
+  szol: megorzesMutatasa,
+});
+
+const { atiras, gepelve, valtas } = tar;
+export const { aktualisBemenet, ujBemenet } = tar;
+
+// Computes the report of adat, bytes or a Blob such as a file, which the program's messages call nev and the page's
+// megnevezes, and shows it, with the page's note megjegyzes; the text area shows the bytes mutatott of it. With
+// helyMutatasa, the place a message names is selected in the text area. The computation sorszam is one begun
+// before, while its input was read, or else a new one. An input of no byte is no data set yet: the program is not
+// run on it, and the page says what to type.
+function szamitas({ adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes = '' }, sorszam = szamitasKezdese()) {
+  szamitasAdatai(sorszam, { adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes });
+  if (uresBemenet(adat)) {
+    eredmenyErkezett(sorszam, { fajta: 'ures' });
+    return;
+  }
+  programFuttatasa({ sorszam, adat, nev });
+}
+
+// The text area's text, as typed, which the page calls megnevezes.
+function beirtSzamitasa(megnevezes, helyMutatasa, megjegyzes) {
+  const bajtok = kodolo.encode(elemek.bemenet.value);
+  szamitas({ adat: bajtok, nev: '-', megnevezes, mutatott: bajtok, helyMutatasa, megjegyzes });
+}
+
+// Shows nothing but the page's own words, for an input that cannot be one: the text, its name and the last
+// result are gone, so that nothing on screen belongs to another input.
+function uzenetMutatasa(szoveg) {
+  szovegMutatasa('');
+  forrasValtozasa('');
+  const sorszam = szamitasKezdese();
+  szamitasAdatai(sorszam, { adat: null, nev: '', megnevezes: '', mutatott: new Uint8Array(0), helyMutatasa: false,
+    megjegyzes: '' });
+  befejezes(aktualisSzamitas(), { fajta: 'oldalUzenet', szoveg });
+}
+
+// A Blob's own bytes are the program's input: a file's CR LF, byte-order mark or invalid UTF-8 reach it as they
+// are, which the text area, where it is shown, cannot hold. Only its first part is read to be shown (beolvasas.js),
+// here unless the caller read it, kivag, before the Blob replaced the input.
+async function blobMutatasa(bemenet, mutatva, kivag) {
+  const sorszam = szamitasKezdese();
+  const { adat } = bemenet;
+  const olvasott = kivag === null ? await blobElolvasasa(bemenet) : { kivag };
+  if (!friss(sorszam)) {
+    return;
+  }
+  if (olvasott.elutasitas !== undefined) {
+    uzenetMutatasa(olvasott.elutasitas);
+    return;
+  }
+  reszMutatasa(olvasott.kivag.resz, adat.size, olvasott.kivag.sorVegen);
+  mutatva();
+  forrasValtozasa(bemenet.leiras);
+  szamitas({ adat, nev: bemenet.nev, megnevezes: bemenet.megnevezes, mutatott: olvasott.kivag.resz,
+    helyMutatasa: true, megjegyzes: bemenet.megjegyzes }, sorszam);
+}
 
 // Shows the input bemenet and computes its report; the text area's own undo then has nothing of the person's. A text
-// typed is not selected at a place a message names (helyMutatasa false), as the person types on there. Of a Blob,
-// kivag is the part shown, when it was read.
+// is selected at the place a message names unless helyMutatasa is false: a text typed is not, as the person types
+// on there. Of a Blob, kivag is the part shown, when it was read.
 function alkalmazas(bemenet, helyMutatasa = true, kivag = null) {
-  megjelenites(bemenet, () => dobozAlapja(elemek.bemenet.value), helyMutatasa, kivag);
+  const mutatva = () => dobozAlapja(elemek.bemenet.value);
+  switch (bemenet.fajta) {
+    case 'pelda':
+      szovegMutatasa(peldaSablonja(bemenet.pelda).content.textContent);
+      forrasValtozasa(peldaForrasa(bemenet.nev), bemenet.pelda);
+      beirtSzamitasa(peldaMegnevezese(bemenet.nev), true);
+      break;
+    case 'szoveg':
+      szovegMutatasa(bemenet.szoveg);
+      forrasValtozasa(bemenet.leiras);
+      beirtSzamitasa(szovegMegnevezese(bemenet.leiras), helyMutatasa, bemenet.megjegyzes);
+      break;
+    case 'blob':
+      blobMutatasa(bemenet, mutatva, kivag);
+      return;
+    default:
+      uzenetMutatasa(bemenet.szoveg);
+  }
+  mutatva();
 }
 
 // The Blob input read last before it replaces the one shown, by its number; an older read that ends after it is
@@ -59,7 +160,7 @@ function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {
 }
 
 // The page puts bemenet in place of the input, which Undo brings back, and shows it, in an entry of the history of
-// its own, or, with cim 'csere', in the one shown (bemenet.js's valtas).
+// its own, or, with cim 'csere', in the one shown (the store's valtas).
 export const csere = (bemenet, helyMutatasa = true, cim = 'uj') =>
   helyere(bemenet, () => valtas(bemenet, cim), { helyMutatasa });
 
@@ -75,8 +176,8 @@ export function bevitel(e) {
   dobozLepese(e.inputType, szoveg, elozo?.fajta === 'szoveg' ? elozo.szoveg : null);
   gepelve(szoveg);
   if (tulHosszu(szoveg)) {
-    const bemenet = blobBemenet({ eredet: 'szoveg', adat: new Blob([szoveg]), nev: '-', megnevezes: 'your text',
-      leiras: 'Your text, too long to edit here: the program was given the whole.' });
+    const bemenet = blobBemenet({ eredet: 'szoveg', adat: new Blob([szoveg]), nev: '-', megnevezes: sajatSzoveg,
+      leiras: hosszuSzovegForrasa });
     atiras(bemenet);
     alkalmazas(bemenet);
     return;
@@ -100,13 +201,13 @@ export function beillesztes(e) {
   }
   e.preventDefault();
   if (hely.reszek.length === 1 && !tulHosszu(beillesztett)) {
-    csere(ujBemenet({ fajta: 'szoveg', szoveg: beillesztett, leiras: 'Your text.', megjegyzes: '' }));
+    csere(ujBemenet({ fajta: 'szoveg', szoveg: beillesztett, leiras: szovegForrasa, megjegyzes: '' }));
     return;
   }
   // Nothing is typed into the text before the paste while its Blob is made.
   mezo.readOnly = true;
   blobKeszites(hely.reszek).then((adat) => csere(blobBemenet({ eredet: 'beillesztes', adat, nev: '-',
-    megnevezes: 'your text', leiras: 'Your text with a paste too long to edit here: the program was given the whole.' })))
+    megnevezes: sajatSzoveg, leiras: hosszuBeillesztesForrasa })))
     .then((tett) => {
       // A paste refused leaves the text before it as it was, editable as it was.
       if (tett === 'elutasitva') {
@@ -136,7 +237,7 @@ export function gepelesReszletre(e) {
   const { bemenet: mezo } = elemek;
   const { selectionStart: eleje, selectionEnd: vege, scrollTop } = mezo;
   if (eleje === 0 && vege === mezo.value.length) {
-    csere(ujBemenet({ fajta: 'szoveg', szoveg: e.key, leiras: 'Your text.', megjegyzes: '' }), false);
+    csere(ujBemenet({ fajta: 'szoveg', szoveg: e.key, leiras: szovegForrasa, megjegyzes: '' }), false);
   } else {
     reszletbol(`${mezo.value.slice(0, eleje)}${e.key}${mezo.value.slice(vege)}`, false);
   }
@@ -240,20 +341,20 @@ export async function utf16Atalakitasa() {
 // entry's own name, so that no other input is shown under it. A file that changed or is gone on the disk is
 // refused, and the entry is then the input's that stays.
 export const tortenetValtozasa = () => sorban(async () => {
-  const allapot = history.state;
-  const cel = await tar.betoltes(tar.tortenetCelja(allapot));
+  const bejegyzesRekord = history.state;
+  const cel = await tar.betoltes(tar.tortenetCelja(bejegyzesRekord));
   if (cel !== null) {
-    if (await helyere(cel, () => tar.tortenetLepes(allapot), { ujra: true }) === 'elutasitva') {
+    if (await helyere(cel, () => tar.tortenetLepes(bejegyzesRekord), { ujra: true }) === 'elutasitva') {
       atiras(aktualisBemenet());
     }
     return;
   }
   const pelda = cimbeliPelda();
   let uj = null;
-  if (pelda !== null && (aktualisBemenet()?.pelda !== pelda || allapot === null)) {
+  if (pelda !== null && (aktualisBemenet()?.pelda !== pelda || bejegyzesRekord === null)) {
     uj = peldaBemenet(pelda);
   } else if (pelda === null) {
-    uj = tar.bejegyzesElveszett(allapot);
+    uj = tar.bejegyzesElveszett(bejegyzesRekord);
   }
   if (uj !== null) {
     valtas(uj, 'csere');
