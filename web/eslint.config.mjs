@@ -38,7 +38,7 @@ export default [
   {
     // Node scripts, which hand functions to the page to run there, so both sets of names are defined.
     files: ['web/test/**/*.mjs', 'web/oldal/**/*.test.mjs', 'bench/**/*.mjs', 'web/eslint.config.mjs',
-      'web/peldafutas.mjs'],
+      'web/peldafutas.mjs', 'web/modulEllenorzes.mjs'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
     rules: regulak,
   },
