@@ -1,13 +1,12 @@
-// The pictures' drawing, in node: what the map and the days' chart describe for a record and a width.
+// The map's drawing, in node: what it describes for a record and a width.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { napokRajza } from './napok.js';
+import { fedi, szovegDoboza } from './svg.js';
 import { helyTarsai, skalak, terkepRajza } from './terkep.js';
 
 const megfigyeles = (nap, No, Ea, madar) => ({ nap, koordinata: { No, Ea }, madar, legtavolabb: { tav: 0, melyik: 1 } });
 
-// Five sightings at north 5 east 10 (east 370 and -350 name it too), the first two a repeat, and one apart; day 1
-// and day 365 have one each.
+// Five sightings at north 5 east 10 (east 370 and -350 name it too), the first two a repeat, and one apart.
 const helyek = [[1, 5, 10], [1, 5, 370], [7, 5, -350], [8, 5, 10], [9, 5, 10], [365, 6, 40]];
 const rekord = {
   N: helyek.length, H: 1, maxIdoszamKezdete: 1, idoszakVege: 1, ismeteltSorszam: 1, legtavolabbi: 0, nyariKozeli: [],
@@ -43,20 +42,6 @@ test('the map: the cross under the marks, a ring round the dot for each later si
   assert.deepEqual(jelek.map((j) => j.tul.r), jelek.map((j) => j.tul.r).sort((a, b) => b - a));
   const [ismetles] = osztalyu(elemek, 'ismetles');
   assert.ok(ismetles.tul.r > sugar.get(5) + 2, 'answer 1\'s ring lies on a sighting\'s ring');
-});
-
-test('the days: day 1\'s bar and period, and day 365\'s bar, inside the axes', () => {
-  const { elemek } = napokRajza(rekord, 600);
-  const [tengely] = osztalyu(elemek, 'tengely');
-  const [, bal, vege] = tengely.tul.d.match(/^M([\d.]+) [\d.]+V[\d.]+H([\d.]+)$/).map(Number);
-  const [{ gyerekek: oszlopok }] = osztalyu(elemek, 'oszlopok');
-  const [idoszak] = osztalyu(elemek, 'idoszak');
-  assert.equal(oszlopok.length, 5);
-  // The axis's line is 1 wide, the period's edge too.
-  assert.ok(Number(oszlopok[0].tul.x) - (bal + 0.5) >= 2, `day 1's bar at ${oszlopok[0].tul.x}, the axis at ${bal}`);
-  assert.ok(Number(idoszak.tul.x) - 0.5 - (bal + 0.5) >= 2, `the period at ${idoszak.tul.x}, the axis at ${bal}`);
-  const utolso = oszlopok[4];
-  assert.ok(vege - (Number(utolso.tul.x) + Number(utolso.tul.width)) >= 2, 'day 365\'s bar reaches the axis\'s end');
 });
 
 // A record of sightings at pontok, [north, east] each, round the centre kozpont; legtavolabbi and its partner, when
@@ -140,4 +125,30 @@ test('places closer than a tap target make one group, whose target names each of
     assert.ok(tav + j.tul.r < Number(gyuru.tul.r), `sighting ${j.tul['data-sorszam']} reaches out of its group`);
   }
   assert.equal(osztalyu(terkepRajza(futas, 1408).elemek, 'csoport').length, 0);
+});
+
+test('answer 2\'s labels: inside the picture, on no mark, and a space apart from each other', async (t) => {
+  // Summer's sightings near the centre, at places a few pixels apart, whose labels compete for room.
+  for (const [nev, pontok, szel] of [
+    ['three places in a row', [[47, 19], [47, 20], [47, 21]], 600],
+    ['a cluster on a phone', [[47, 19], [47, 20], [48, 19], [48, 20], [46, 19]], 358],
+  ]) {
+    await t.test(nev, () => {
+      const futas = { ...helyekRekordja([47, 19], pontok), nyariKozeli: pontok.map((_, i) => i + 1) };
+      const { elemek, szel: kepSzel, magas } = terkepRajza(futas, szel);
+      const cimkek = osztalyu(elemek, 'cimke').map((c) => ({ szoveg: c.szoveg,
+        doboz: szovegDoboza(c.szoveg, Number(c.tul.x), Number(c.tul.y), 'start', true) }));
+      assert.ok(cimkek.length > 0, 'no label drawn');
+      const jelek = osztalyu(elemek, 'megfigyeles').map((j) => ({ x: j.tul.cx - j.tul.r, y: j.tul.cy - j.tul.r,
+        szel: 2 * j.tul.r, magas: 2 * j.tul.r }));
+      for (const [i, { szoveg, doboz }] of cimkek.entries()) {
+        assert.ok(doboz.x >= 0 && doboz.y >= 0 && doboz.x + doboz.szel <= kepSzel && doboz.y + doboz.magas <= magas,
+          `label ${szoveg} outside the picture`);
+        assert.ok(!jelek.some((j) => fedi(j, doboz)), `label ${szoveg} on a mark`);
+        for (const masik of cimkek.slice(i + 1)) {
+          assert.ok(!fedi(doboz, masik.doboz, 5), `labels ${szoveg} and ${masik.szoveg} closer than a space`);
+        }
+      }
+    });
+  }
 });
