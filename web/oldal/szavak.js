@@ -198,7 +198,7 @@ export function meretSzavakkal(bajt) {
 // that none of them ends it early.
 export const nevKent = (nev) => `\u2068${String(nev).replace(/[\u2066-\u2069]/g, '')}\u2069`;
 
-// A sentence of the page's, as egyeztetes (svg.js) puts it in place: its text, and each name that nevKent marked in
+// A sentence of the page's, as egyeztetes (egyeztetes.js) puts it in place: its text, and each name that nevKent marked in
 // a <bdi> of its own.
 export const mondatReszei = (mondat) => mondat.split(/\u2068([^\u2069]*)\u2069/)
   .map((szoveg, i) => (i % 2 === 0 ? { nev: '#text', szoveg } : { nev: 'bdi', szoveg }))

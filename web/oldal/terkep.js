@@ -1,7 +1,7 @@
 // @ts-check
 // The map of the sightings: east over the arc of the circle that the data need, north over the data's range, with
-// answers 1, 2 and 4 marked. Pure drawing from a run's record and a width: it describes the elements, which svg.js
-// puts in the page.
+// answers 1, 2 and 4 marked. Pure drawing from a run's record and a width: it describes the elements, which
+// egyeztetes.js puts in the page.
 import { betu, fedi, keletKorben, kerek, korDoboza, svgCsoport, svgElem, szovegDoboza, szovegRajza } from './svg.js';
 import { csoportSzavakkal, terkepLeirasa, terkepTengelyNevei, valaszai } from './szavak.js';
 /** @import { FutasT } from './rekord.js' */

@@ -52,7 +52,8 @@ export const { aktualisBemenet, ujBemenet } = tar;
 // helyMutatasa, the place a message names is selected in the text area. The computation sorszam is one begun
 // before, while its input was read, or else a new one. An input of no byte is no data set yet: the program is not
 // run on it, and the page says what to type.
-function szamitas({ adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes = '' }, sorszam = szamitasKezdese()) {
+function szamitasInditasa({ adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes = '' },
+  sorszam = szamitasKezdese()) {
   szamitasAdatai(sorszam, { adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes });
   if (uresBemenet(adat)) {
     eredmenyErkezett(sorszam, { fajta: 'ures' });
@@ -64,7 +65,7 @@ function szamitas({ adat, nev, megnevezes, mutatott, helyMutatasa, megjegyzes = 
 // The text area's text, as typed, which the page calls megnevezes.
 function beirtSzamitasa(megnevezes, helyMutatasa, megjegyzes) {
   const bajtok = kodolo.encode(elemek.bemenet.value);
-  szamitas({ adat: bajtok, nev: '-', megnevezes, mutatott: bajtok, helyMutatasa, megjegyzes });
+  szamitasInditasa({ adat: bajtok, nev: '-', megnevezes, mutatott: bajtok, helyMutatasa, megjegyzes });
 }
 
 // Shows nothing but the page's own words, for an input that cannot be one: the text, its name and the last
@@ -81,7 +82,7 @@ function uzenetMutatasa(szoveg) {
 // A Blob's own bytes are the program's input: a file's CR LF, byte-order mark or invalid UTF-8 reach it as they
 // are, which the text area, where it is shown, cannot hold. Only its first part is read to be shown (beolvasas.js),
 // here unless the caller read it, kivag, before the Blob replaced the input.
-async function blobMutatasa(bemenet, mutatva, kivag) {
+async function blobMutatasa(bemenet, kivag) {
   const sorszam = szamitasKezdese();
   const { adat } = bemenet;
   const olvasott = kivag === null ? await blobElolvasasa(bemenet) : { kivag };
@@ -93,17 +94,16 @@ async function blobMutatasa(bemenet, mutatva, kivag) {
     return;
   }
   reszMutatasa(olvasott.kivag.resz, adat.size, olvasott.kivag.sorVegen);
-  mutatva();
+  dobozAlapja(elemek.bemenet.value);
   forrasValtozasa(bemenet.leiras);
-  szamitas({ adat, nev: bemenet.nev, megnevezes: bemenet.megnevezes, mutatott: olvasott.kivag.resz,
+  szamitasInditasa({ adat, nev: bemenet.nev, megnevezes: bemenet.megnevezes, mutatott: olvasott.kivag.resz,
     helyMutatasa: true, megjegyzes: bemenet.megjegyzes }, sorszam);
 }
 
 // Shows the input bemenet and computes its report; the text area's own undo then has nothing of the person's. A text
 // is selected at the place a message names unless helyMutatasa is false: a text typed is not, as the person types
 // on there. Of a Blob, kivag is the part shown, when it was read.
-function alkalmazas(bemenet, helyMutatasa = true, kivag = null) {
-  const mutatva = () => dobozAlapja(elemek.bemenet.value);
+function bemenetMutatasa(bemenet, helyMutatasa = true, kivag = null) {
   switch (bemenet.fajta) {
     case 'pelda':
       szovegMutatasa(peldaSablonja(bemenet.pelda).content.textContent);
@@ -116,12 +116,12 @@ function alkalmazas(bemenet, helyMutatasa = true, kivag = null) {
       beirtSzamitasa(szovegMegnevezese(bemenet.leiras), helyMutatasa, bemenet.megjegyzes);
       break;
     case 'blob':
-      blobMutatasa(bemenet, mutatva, kivag);
+      blobMutatasa(bemenet, kivag);
       return;
     default:
       uzenetMutatasa(bemenet.szoveg);
   }
-  mutatva();
+  dobozAlapja(elemek.bemenet.value);
 }
 
 // The Blob input read last before it replaces the one shown, by its number; an older read that ends after it is
@@ -137,7 +137,7 @@ let olvasasSzam = 0;
 function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {}) {
   if (bemenet.fajta !== 'blob') {
     valtoztatas();
-    alkalmazas(bemenet, helyMutatasa);
+    bemenetMutatasa(bemenet, helyMutatasa);
     return 'kesz';
   }
   const sorszam = ++olvasasSzam;
@@ -154,7 +154,7 @@ function helyere(bemenet, valtoztatas, { ujra = false, helyMutatasa = true } = {
       return 'elutasitva';
     }
     valtoztatas();
-    alkalmazas(bemenet, helyMutatasa, kivag);
+    bemenetMutatasa(bemenet, helyMutatasa, kivag);
     return 'kesz';
   });
 }
@@ -179,7 +179,7 @@ export function bevitel(e) {
     const bemenet = blobBemenet({ eredet: 'szoveg', adat: new Blob([szoveg]), nev: '-', megnevezes: sajatSzoveg,
       leiras: hosszuSzovegForrasa });
     atiras(bemenet);
-    alkalmazas(bemenet);
+    bemenetMutatasa(bemenet);
     return;
   }
   const { leiras, megjegyzes } = aktualisBemenet();
@@ -358,7 +358,7 @@ export const tortenetValtozasa = () => sorban(async () => {
   }
   if (uj !== null) {
     valtas(uj, 'csere');
-    alkalmazas(uj);
+    bemenetMutatasa(uj);
   }
 });
 
@@ -378,7 +378,7 @@ export async function kezdes(elsoPelda) {
   if (gepelt) {
     return { elore: false, helyben: false };
   }
-  alkalmazas(bemenet);
+  bemenetMutatasa(bemenet);
   const elozetes = bemenet.fajta === 'pelda' ? peldaSablonja(bemenet.pelda).dataset :
     bemenet.fajta === 'szoveg' && megorzottJelentes(aktualisSzamitas().adat);
   if (elozetes) {
