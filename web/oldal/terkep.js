@@ -219,13 +219,21 @@ function helyCsoportjai(futas, hely, tarsak) {
   }
   const szulo = new Map(elsok.map((i) => [i, i]));
   const gyokere = (i) => (szulo.get(i) === i ? i : gyokere(szulo.get(i)));
-  elsok.forEach((a, k) => elsok.slice(k + 1).forEach((b) => {
-    const [pa, pb] = [hely(a), hely(b)];
-    if (Math.hypot(pa[0] - pb[0], pa[1] - pb[1]) < 2 * meretek.talalat) {
-      const [ga, gb] = [gyokere(a), gyokere(b)];
-      szulo.set(Math.max(ga, gb), Math.min(ga, gb));
+  // Every pair of places is looked at on each edit: each place is worked out once, and a pair further apart than a
+  // target's width along either axis is no nearer on the diagonal.
+  const helyek = elsok.map(hely);
+  const kuszob = 2 * meretek.talalat;
+  for (let k = 0; k < elsok.length; ++k) {
+    const [ax, ay] = helyek[k];
+    for (let j = k + 1; j < elsok.length; ++j) {
+      const dx = ax - helyek[j][0];
+      const dy = ay - helyek[j][1];
+      if (Math.abs(dx) < kuszob && Math.abs(dy) < kuszob && Math.hypot(dx, dy) < kuszob) {
+        const [ga, gb] = [gyokere(elsok[k]), gyokere(elsok[j])];
+        szulo.set(Math.max(ga, gb), Math.min(ga, gb));
+      }
     }
-  }));
+  }
   const csoportok = new Map();
   for (const i of elsok) {
     const cs = csoportok.get(gyokere(i)) ?? { helyek: [], sorszamok: [] };
