@@ -102,6 +102,28 @@ test('the farthest pair joined the shorter way: straight on an arc across 0, ove
 // The worked example's places: 1 and 2 at north 47 east 20, 5 and 7 at the centre, north 47 east 19.
 const peldaHelyei = [[47, 20], [47, 20], [50, 350], [40, 10], [47, 19], [47, 15], [47, 19]];
 
+// Two places nearer than a tap target's width, 25 px, on the diagonal are one group; as near along each axis but
+// further on the diagonal, they are two. Two corners fix the axes, so that the places tried between them move none.
+test('a group of places is made by their distance, not by how near they lie along each axis', () => {
+  const rekordja = (tobbi) => helyekRekordja([0, 0], [[0, 0], [100, 100], ...tobbi]);
+  const s = skalak(rekordja([]), 600);
+  const lepesek = [];
+  for (let no = 1; no <= 40; ++no) {
+    for (let ea = 1; ea <= 40; ++ea) {
+      const [dx, dy] = [s.x(50 + ea) - s.x(50), s.y(50) - s.y(50 + no)];
+      lepesek.push({ no, ea, dx, dy, tav: Math.hypot(dx, dy) });
+    }
+  }
+  const tavol = lepesek.find((l) => l.dx < 25 && l.dy < 25 && l.tav > 26);
+  const kozel = lepesek.find((l) => l.dx > 10 && l.dy > 10 && l.tav < 24);
+  assert.ok(tavol && kozel, 'the scales give no such places');
+  for (const [l, vart] of [[tavol, ['1', '2', '3', '4']], [kozel, ['1', '2', '3 4']]]) {
+    const futas = rekordja([[50, 50], [50 + l.no, 50 + l.ea]]);
+    const celok = osztalyu(terkepRajza(futas, 600).elemek, 'talalat-csoport').map((c) => c.tul['data-sorszamok']);
+    assert.deepEqual(celok, vart, JSON.stringify(l));
+  }
+});
+
 test('places closer than a tap target make one group, whose target names each of its sightings', () => {
   const futas = helyekRekordja([47, 19], peldaHelyei);
   const celok = (szel) => osztalyu(terkepRajza(futas, szel).elemek, 'talalat-csoport');
