@@ -5,9 +5,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  allapotra, bajtonkent, beillesztes, bezaras, eredmeny, esetMappa, fajlMegnyitasa, inditas, kepernyo, kozosBongeszo, megnyitas,
-  mentes, nemFut, pelda, peldaMappa, programBemenete, szamitasra, vagolapSzovege, vartJelentes,
+  allapotra, bezaras, esetMappa, inditas, kepernyo, kozosBongeszo, megnyitas, nemFut, peldaMappa,
 } from './bongeszo.mjs';
+import { bajtonkent, eredmeny, pelda, programBemenete, vartJelentes } from './elvarasok.mjs';
+import { beillesztes, elore, fajlMegnyitasa, mentes, szamitasra, vagolapSzovege, vissza } from './muveletek.mjs';
 import { motor } from './motorok.mjs';
 import { hivatkozasForrasa, hivatkozasHibaSzavakkal, hosszuHivatkozasSzavakkal, nincsAdatSzavakkal }
   from '../oldal/szavak.js';
@@ -217,9 +218,9 @@ test('a link that is not the page\'s is refused in words, nothing of it shown, a
       assert.equal(await lap.$eval('#tajekoztatas', (e) => e.textContent),
         hivatkozasHibaSzavakkal(hiba, hivatkozasKorlat), `${nev}, in the address`);
       // Back goes to the example before it, and opens the link no more; Undo then goes to what Back left.
-      await szamitasra(lap, () => lap.evaluate(() => history.back()));
+      await vissza(lap);
       await peldaE(lap, `${nev}: Back`, 'Back to the page\'s message');
-      await szamitasra(lap, () => lap.evaluate(() => history.forward()));
+      await elore(lap);
       assert.deepEqual(await bemenet(lap), { szoveg: '', program: null, forras: '', gomb: 'Back to the example pelda.txt' },
         `${nev}: Forward`);
       await lap.click('#bemenet');

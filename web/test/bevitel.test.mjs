@@ -1,14 +1,17 @@
 // The input as a person makes it: a paste of any size goes where it is put and the program reads the whole; each
-// change the page makes can be undone and redone; Back and a reload bring the input back; the part shown of a long
-// input ends at a line's end or after a whole character.
+// change the page makes can be undone and redone; Back and a reload bring the input back, and the address names an
+// example only while it is shown; a UTF-16 file is converted at a click; the part shown of a long input ends at a
+// line's end or after a whole character.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
+import { esetMappa, kimenet, kozosBongeszo, nemFut, peldaMappa } from './bongeszo.mjs';
+import { bajtonkent, eredmeny, pelda, programBemenete, vartJelentes } from './elvarasok.mjs';
 import {
-  bajtonkent, beillesztes, beillesztesIde, ctrlBillentyu, eredmeny, esetMappa, fajlMegnyitasa, kimenet,
-  kozosBongeszo, nemFut, pelda, peldaMappa, peldaValasztasa, programBemenete, szamitasra, tarolasra, vartJelentes,
-} from './bongeszo.mjs';
+  beillesztes, beillesztesIde, ctrlBillentyu, elore, fajlMegnyitasa, peldaValasztasa, szamitasra, tarolasra,
+  ujratoltes, vissza,
+} from './muveletek.mjs';
 import { motor } from './motorok.mjs';
 
 const { lapon } = kozosBongeszo();
@@ -243,13 +246,42 @@ test('Back after an example named in the address brings back the typed text, and
     const gepelt = `${pelda('pelda')} 7`;
     await szamitasra(lap, () => lap.evaluate(() => { location.hash = '#pelda2'; }));
     assert.equal((await mezo(lap)).szoveg, pelda('pelda2'));
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     assert.deepEqual([(await mezo(lap)).szoveg, await lap.evaluate(() => location.hash),
       await lap.$eval('#peldak', (e) => e.value), await programBemenete(lap)], [gepelt, '', '', gepelt]);
-    await szamitasra(lap, () => lap.evaluate(() => history.forward()));
+    await elore(lap);
     assert.deepEqual([(await mezo(lap)).szoveg, await lap.$eval('#peldak', (e) => e.value)],
       [pelda('pelda2'), 'pelda2']);
     await jelentesE(lap, 'pelda2');
+  }));
+
+// Typed over, an example's name leaves the address, and a reload brings back the text typed, naming no example.
+test('a reload keeps what was typed, the address and the menu naming no example',
+  { skip: nemFut('ujratoltes') ?? false }, () =>
+  lapon({ hash: '#teljes-100' }, async (lap) => {
+    await lap.focus('#bemenet');
+    await ctrlBillentyu(lap, 'End');
+    await szamitasra(lap, () => lap.keyboard.type(' 7'));
+    assert.equal(await lap.evaluate(() => location.hash), '');
+    const szoveg = (await mezo(lap)).szoveg;
+    assert.equal(szoveg, `${pelda('teljes-100')} 7`);
+    await ujratoltes(lap);
+    assert.equal(await lap.evaluate(() => location.hash), '');
+    assert.equal((await mezo(lap)).szoveg, szoveg);
+    assert.equal(await lap.$eval('#peldak', (e) => e.value), '');
+    assert.match((await eredmeny(lap)).uzenet, /warning: data after the last sighting/);
+  }));
+
+// A text that the program refuses, brought back by a reload, has no accepted data set before it in the page, and so
+// no picture to dim: the pictures are hidden, and a note says there is none.
+test('a refused text brought back by a reload draws nothing, having nothing older', () =>
+  lapon({}, async (lap) => {
+    await beillesztes(lap, '3 x');
+    await ujratoltes(lap);
+    assert.equal((await eredmeny(lap)).allapot, '1');
+    assert.equal((await mezo(lap)).szoveg, '3 x');
+    assert.deepEqual(await lap.evaluate(() => [document.getElementById('abrak').hidden,
+      document.getElementById('nincs-kep').hidden]), [true, false]);
   }));
 
 // Typed text, then the file pelda.txt opened and the example pelda2 chosen, then a reload: the text typed.
@@ -259,7 +291,7 @@ async function gepelesFajlPeldaUjratoltes(lap) {
   await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
   await tarolasra(lap);
   await peldaValasztasa(lap, 'pelda2');
-  await szamitasra(lap, () => lap.reload());
+  await ujratoltes(lap);
   assert.deepEqual([(await mezo(lap)).szoveg, await lap.evaluate(() => location.hash)], [pelda('pelda2'), '#pelda2']);
   return `${pelda('pelda')} 7`;
 }
@@ -291,9 +323,9 @@ test('after a reload, Back brings back the file and the typed text, the address 
   + 'example', { skip: nemFut('ujratoltes') ?? false }, () =>
   lapon({ hash: '#pelda' }, async (lap) => {
     const gepelt = await gepelesFajlPeldaUjratoltes(lap);
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '', '']);
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     assert.deepEqual(await lathato(lap), [gepelt, gepelt, '', '']);
     await szamitasra(lap, () => lap.evaluate(() => history.go(2)));
     assert.deepEqual(await lathato(lap), [pelda('pelda2'), pelda('pelda2'), '#pelda2', 'pelda2']);
@@ -339,7 +371,7 @@ test('after a reload, a file whose copy is gone is named and asked for again, by
     await tarolasra(lap);
     await peldaValasztasa(lap, 'pelda2');
     await tarolasUritese(lap);
-    await szamitasra(lap, () => lap.reload());
+    await ujratoltes(lap);
     const kerve = async (mi) => {
       assert.deepEqual([(await mezo(lap)).szoveg, await lap.$eval('#forras', (e) => e.textContent)], ['', ''], mi);
       assert.match(await lap.$eval('#tajekoztatas', (e) => e.textContent),
@@ -351,40 +383,61 @@ test('after a reload, a file whose copy is gone is named and asked for again, by
     await kerve('Undo');
     await ujra(lap, 'KeyY');
     // Undo and Redo were entries of the history of their own: Back goes through them to the file's.
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     await kerve('Back, to the entry of the Undo');
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     assert.deepEqual(await lathato(lap), [pelda('pelda2'), pelda('pelda2'), '#pelda2', 'pelda2']);
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     await kerve('Back, to the entry of the file');
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     assert.deepEqual(await lathato(lap), [pelda('pelda'), pelda('pelda'), '#pelda', 'pelda']);
   }));
 
 test('a reload brings back a long paste, a file, and a UTF-16 file with its button', { skip: nemFut('ujratoltes') ?? false },
   () => lapon({}, async (lap) => {
-    const ujratoltes = async () => {
+    const taroltUjratoltes = async () => {
       await tarolasra(lap);
-      await szamitasra(lap, () => lap.reload());
+      await ujratoltes(lap);
     };
     await beillesztes(lap, { eleje: adat, sor: feherSor, darab: 131072 });
     const paste = await programBemenete(lap);
-    await ujratoltes();
+    await taroltUjratoltes();
     assert.equal(await programBemenete(lap), paste);
     assert.equal((await mezo(lap)).csakOlvas, true);
     await jelentesE(lap, 'teljes-100');
     await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda2.txt'));
-    await ujratoltes();
+    await taroltUjratoltes();
     assert.equal(await programBemenete(lap), pelda('pelda2'));
     assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file pelda2\.txt as it was when opened,/);
     await jelentesE(lap, 'pelda2');
     await fajlMegnyitasa(lap, path.join(esetMappa, 'utf16-le.in'));
-    await ujratoltes();
+    await taroltUjratoltes();
     assert.equal((await eredmeny(lap)).uzenet,
       'feladat: utf16-le.in:1:1: the input is UTF-16 text; write it as ASCII or UTF-8\n');
     await szamitasra(lap, () => lap.click('#atalakitas'));
     await jelentesE(lap, 'pelda');
   }));
+
+describe('UTF-16 converted in the page', () => {
+  for (const nev of ['utf16-le', 'utf16-be']) {
+    test(nev, () =>
+      lapon({}, async (lap) => {
+        await fajlMegnyitasa(lap, path.join(esetMappa, `${nev}.in`));
+        const elotte = await eredmeny(lap);
+        assert.equal(elotte.uzenet, `feladat: ${nev}.in:1:1: the input is UTF-16 text; write it as ASCII or UTF-8\n`);
+        assert.equal(await lap.$eval('#atalakitas', (e) => e.hidden), false);
+        await szamitasra(lap, () => lap.click('#atalakitas'));
+        const utana = await eredmeny(lap);
+        bajtonkent(utana.jelentes, vartJelentes('pelda'), '#jelentes');
+        assert.deepEqual([utana.uzenet, utana.allapot], ['', '0']);
+        assert.match(await lap.$eval('#forras', (e) => e.textContent), /converted from UTF-16 to UTF-8/);
+        assert.equal(await lap.$eval('#atalakitas', (e) => e.hidden), true);
+        // A file that is not UTF-16 offers no conversion.
+        await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
+        assert.equal(await lap.$eval('#atalakitas', (e) => e.hidden), true);
+      }));
+  }
+});
 
 test('the part shown of a file ends under the limits at a line\'s end, or after its last whole character, and made the ' +
   'text it can be typed on', () =>
@@ -501,7 +554,7 @@ test('after a reload, a file changed on the disk since it was opened comes back 
     await fajlMegnyitasa(lap, ut);
     await peldaValasztasa(lap, 'pelda2');
     kesobb(ut, pelda('teljes-100'));
-    await szamitasra(lap, () => lap.reload());
+    await ujratoltes(lap);
     await lap.waitForFunction(() => !document.getElementById('visszavonas').hidden, { timeout: 5000 });
     const { gomb } = await bemenet(lap);
     if (gomb !== 'Back to the file masolat.txt as it was when opened') {

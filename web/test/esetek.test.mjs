@@ -3,9 +3,9 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import {
-  bajtonkent, beillesztes, eredmeny, esetek, fajlMegnyitasa, helyEllenorzese, kozosOldal,
-} from './bongeszo.mjs';
+import { kozosOldal } from './bongeszo.mjs';
+import { bajtonkent, eredmeny, esetek, helyEllenorzese } from './elvarasok.mjs';
+import { beillesztes, fajlMegnyitasa } from './muveletek.mjs';
 
 // The cases whose bytes a text area cannot hold, each with its reason: these are opened as files alone. A text area
 // keeps every line end as LF, so a CR that the case holds on purpose is lost.

@@ -6,10 +6,13 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
 import {
-  bajtonkent, beillesztes, betoltottFajlok, eredmeny, esetek, fajlEjtese, fajlMegnyitasa, kimenet, kozosBongeszo,
-  megnyitasModja, mentes, munkasokSzamlalasa, nemFut, oldalMappa, oldalMasolata, pelda, peldaMappa, peldaValasztasa,
-  szamitasra, vagolapSzovege, vartJelentes,
+  betoltottFajlok, kepernyo, kimenet, kozosBongeszo, megnyitasModja, munkasokSzamlalasa, nemFut, oldalMappa,
+  oldalMasolata, peldaMappa,
 } from './bongeszo.mjs';
+import { bajtonkent, eredmeny, esetek, pelda, vartJelentes } from './elvarasok.mjs';
+import {
+  beillesztes, fajlEjtese, fajlMegnyitasa, mentes, peldaValasztasa, szamitasra, ujratoltes, vagolapSzovege,
+} from './muveletek.mjs';
 import { motor } from './motorok.mjs';
 
 const kozos = kozosBongeszo();
@@ -86,6 +89,32 @@ test('a refusal far down is selected and scrolled into view', () =>
     const sorTeteje = kep.keret + 89 * kep.sor;
     assert.ok(kep.fent <= sorTeteje && sorTeteje + kep.sor <= kep.fent + kep.magas,
       `line 90 at ${sorTeteje} is outside the view from ${kep.fent} to ${kep.fent + kep.magas}`);
+  }));
+
+test('on a phone, a refusal far down shows its message in the same screen as its place', () =>
+  lapon({}, async (lap) => {
+    await kepernyo(lap, 390, 844);
+    const sorok = pelda('teljes-100').split('\n');
+    sorok[60] = sorok[60].replace(/\d+$/, '101');
+    const ut = path.join(kimenet(), 'bird-101-line-61.txt');
+    fs.writeFileSync(ut, sorok.join('\n'));
+    await fajlMegnyitasa(lap, ut);
+    assert.match((await eredmeny(lap)).uzenet, /^feladat: bird-101-line-61\.txt:61:\d+: bird of sighting 60 is 101/);
+    const hol = await lap.evaluate(() => {
+      const t = document.getElementById('bemenet');
+      const stilus = getComputedStyle(t);
+      const sor = t.value.slice(0, t.selectionStart).split('\n').length - 1;
+      const doboz = t.getBoundingClientRect();
+      const teteje = doboz.top + parseFloat(stilus.paddingTop) + sor * parseFloat(stilus.lineHeight) - t.scrollTop;
+      const u = document.getElementById('uzenet').getBoundingClientRect();
+      return { kijeloles: [teteje, teteje + parseFloat(stilus.lineHeight)], doboz: [doboz.top, doboz.bottom],
+        uzenet: [u.top, u.bottom], kijelolt: t.value.slice(t.selectionStart, t.selectionEnd), magas: innerHeight };
+    });
+    assert.equal(hol.kijelolt, '101');
+    const lathato = ([fent, lent], [tol, ig]) => fent >= tol && lent <= ig;
+    assert.ok(lathato(hol.kijeloles, hol.doboz) && lathato(hol.kijeloles, [0, hol.magas]),
+      `the selection is out of view: ${JSON.stringify(hol)}`);
+    assert.ok(lathato(hol.uzenet, [0, hol.magas]), `the message is out of view: ${JSON.stringify(hol)}`);
   }));
 
 // Names as the program writes them: UTF-8 as it is, a control byte quoted, markup as text.
@@ -258,11 +287,11 @@ test('a text brought back by a reload is run first on the page\'s thread, and th
   lapon({ elott: programHelyeiFigyelese }, async (lap) => {
     assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['munkas']);
     await beillesztes(lap, pelda('pelda2'));
-    await szamitasra(lap, () => lap.reload());
+    await ujratoltes(lap);
     assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['munkas'], 'with its report kept');
     await lap.waitForFunction(() => sessionStorage.getItem('feladat: last report') !== null);
     await lap.evaluate(() => sessionStorage.removeItem('feladat: last report'));
-    await szamitasra(lap, () => lap.reload());
+    await ujratoltes(lap);
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
     bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes brought back');
     await lap.waitForFunction(() => document.body.dataset.program === 'munkas', { timeout: 20000 });
@@ -290,7 +319,7 @@ test('a text brought back by a reload shows its kept report at once, and the run
   lapon({ elott: jelentesekFigyelese }, async (lap) => {
     const vart = vartJelentes('pelda2').toString();
     await beillesztes(lap, pelda('pelda2'));
-    const ujratoltes = async (valtozas) => {
+    const valtoztatvaUjratoltes = async (valtozas) => {
       // The page keeps a report once it is idle after showing it.
       await lap.waitForFunction((v) => JSON.parse(sessionStorage.getItem('feladat: last report'))?.jelentes === v, {},
         vart);
@@ -298,15 +327,15 @@ test('a text brought back by a reload shows its kept report at once, and the run
         const rekord = JSON.parse(sessionStorage.getItem('feladat: last report'));
         sessionStorage.setItem('feladat: last report', JSON.stringify({ ...rekord, ...v }));
       }, valtozas);
-      await szamitasra(lap, () => lap.reload());
+      await ujratoltes(lap);
       bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes brought back');
       return lap.evaluate(() => ({ jelentesek: window.jelentesek, elozetes: document.body.dataset.elozetes ?? null }));
     };
-    assert.deepEqual(await ujratoltes({}), { jelentesek: [vart], elozetes: '0' }, 'kept as it was');
-    assert.deepEqual(await ujratoltes({ jelentes: 'stale\n', allapot: 1 }),
+    assert.deepEqual(await valtoztatvaUjratoltes({}), { jelentesek: [vart], elozetes: '0' }, 'kept as it was');
+    assert.deepEqual(await valtoztatvaUjratoltes({ jelentes: 'stale\n', allapot: 1 }),
       { jelentesek: ['stale\n', vart], elozetes: '1' }, 'a stale report kept');
     const masik = await lap.evaluate(() => JSON.parse(sessionStorage.getItem('feladat: last report')).hash ^ 1);
-    assert.deepEqual(await ujratoltes({ jelentes: 'another text\'s\n', hash: masik }),
+    assert.deepEqual(await valtoztatvaUjratoltes({ jelentes: 'another text\'s\n', hash: masik }),
       { jelentesek: [vart], elozetes: null }, 'a report kept of another text');
   }));
 
@@ -424,7 +453,7 @@ test('nothing on the page at #teljes-100 moves while it loads and its results ar
   lapon({ hash: '#teljes-100', elott: elmozdulasokFigyelese }, async (lap) => {
     for (const [szel, mag] of [[1280, 1000], [390, 844]]) {
       await lap.setViewport({ width: szel, height: mag });
-      await szamitasra(lap, () => lap.reload());
+      await ujratoltes(lap);
       // The frames after the pictures are drawn.
       await lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => requestAnimationFrame(kesz))));
       const osszeg = await lap.evaluate(() => window.elmozdulas);

@@ -5,10 +5,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import {
-  allapotra, beillesztes, eredmeny, esetMappa, fajlMegnyitasa, kepernyo, kozosBongeszo, nemFut, pelda, peldaValasztasa,
-  szamitasra, vartJelentes,
-} from './bongeszo.mjs';
+import { allapotra, esetMappa, kepernyo, kozosBongeszo, nemFut } from './bongeszo.mjs';
+import { eredmeny, pelda, vartJelentes } from './elvarasok.mjs';
+import { beillesztes, fajlMegnyitasa, peldaValasztasa, szamitasra } from './muveletek.mjs';
 import { motor } from './motorok.mjs';
 
 const { lapon } = kozosBongeszo();

@@ -4,8 +4,10 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { beillesztes, eredmeny, esetek, kepernyo, ketKepkocka, kimenet, kozosOldal, nemFut, pelda,
-  peldaValasztasa, szamitasra } from './bongeszo.mjs';
+import { kepernyo, ketKepkocka, kimenet, kozosOldal, nemFut } from './bongeszo.mjs';
+import { valaszokSzavakkal } from '../oldal/szavak.js';
+import { eredmeny, esetek, futasRekord, pelda } from './elvarasok.mjs';
+import { beillesztes, peldaValasztasa, szamitasra } from './muveletek.mjs';
 import { motor } from './motorok.mjs';
 
 const oldal = kozosOldal();
@@ -174,8 +176,7 @@ const ellenorzesek = {
   // Answer 5's birds, the report's, in its words.
   'answer 5, the birds listed': ({ kep, futas, szakasz: [, , , , madarak] }) => {
     assert.deepEqual(futas.madarakSzurt, madarak.slice(1), 'the record\'s birds are not the report\'s');
-    assert.equal(kep.madarak, madarak[0] === 0 ? 'Distinct birds: none' :
-      `Distinct birds: ${madarak[0]} (${madarak.slice(1).join(', ')})`);
+    assert.equal(kep.madarak, valaszokSzavakkal(futas)[5]);
   },
 };
 
@@ -407,7 +408,9 @@ describe('the days clear of the axes', () => {
         tengelyVege: tengely.right, elso: oszlopok[0].left, utolso: oszlopok[oszlopok.length - 1].right,
         idoszak: napok.querySelector('rect.idoszak').getBoundingClientRect().left };
     });
-    assert.equal(await lap.$eval('#valaszok [data-valasz="3"]', (e) => e.textContent), 'Busiest 1-day period: day 1');
+    // The second example's period is day 1's alone.
+    const futas = await futasRekord(lap);
+    assert.deepEqual([futas.H, futas.maxIdoszamKezdete], [1, 1]);
     assert.ok(d.elso - d.tengelyJobb >= 2, `day 1's bar is ${d.elso - d.tengelyJobb} px from the axis`);
     assert.ok(d.idoszak - d.tengelyJobb >= 2, `the period from day 1 is ${d.idoszak - d.tengelyJobb} px from the axis`);
     assert.ok(d.tengelyVege - d.utolso >= 2, `day 365's bar ends ${d.tengelyVege - d.utolso} px from the axis's end`);

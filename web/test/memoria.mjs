@@ -46,8 +46,8 @@ const osszesites = (sorok) => (Number(/^Pss:\s+(\d+)/m.exec(sorok)[1]) - Number(
   1024;
 
 // Firefox frees what a page let go of at its own pace, which may be thousands of recomputations away, and its
-// process's size read after it minimized its memory, as about:memory's button does, still comes and goes by up to
-// 21 MiB from one run to the next, as its allocator keeps what it likes. What that minimizing tells, in the memory
+// process's size read after it minimized its memory, as about:memory's button does, still comes and goes by some
+// MiB from one run to the next, as its allocator keeps what it likes. What that minimizing tells, in the memory
 // report it writes, is exact: the memory it counts as held by the page's process (about:memory's "explicit"), its
 // pages, workers, scripts, DOM and file data, in bytes.
 async function firefoxMemoriaja(kornyezet) {
@@ -74,7 +74,7 @@ async function firefoxMemoriaja(kornyezet) {
 // What the page's process in kornyezet (bongeszo.mjs's inditas) holds, in bytes, once its garbage is collected: in
 // Firefox as its memory report tells it; in Chromium, asked over CDP to collect the garbage of the page and of its
 // workers, the least of three readings two seconds apart, each after a collection, since its own work in the
-// background now and then takes 8-16 MiB more for a moment, which a page that holds more shows in every reading.
+// background now and then takes some MiB more for a moment, which a page that holds more shows in every reading.
 export async function tartottMemoria(kornyezet, lap) {
   if (motor === 'firefox') {
     return firefoxMemoriaja(kornyezet);

@@ -2,10 +2,9 @@
 // browser of its own, since what other tests' tabs left in a shared process comes and goes as it likes.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import {
-  bajtonkent, ctrlBillentyu, eredmeny, kozosBongeszo, nemFut, pelda, peldaValasztasa, szamitasra, vagolapra,
-  vartJelentes,
-} from './bongeszo.mjs';
+import { kozosBongeszo, nemFut } from './bongeszo.mjs';
+import { bajtonkent, eredmeny, pelda, vartJelentes } from './elvarasok.mjs';
+import { ctrlBillentyu, peldaValasztasa, szamitasra, vagolapra } from './muveletek.mjs';
 import { bongeszoFolyamatMemoriaja, oldalakMemoriaja, tartottMemoria } from './memoria.mjs';
 import { motor } from './motorok.mjs';
 
@@ -15,8 +14,8 @@ const adatsor = pelda('teljes-100');
 // The page's process after many recomputations, in the engines whose processes are told apart: the examples chosen
 // once each, then brought back in turn by Undo and Redo, each run drawn before the next, as a person flipping between
 // them makes the page work. Choosing them again and again would add a history entry each time, of which Firefox keeps
-// about 6.6 KB in the page's process after it has minimized its memory, however many it shows; those are the
-// browser's. Each waits for a frame, so 5,000 take under a minute.
+// some KB in the page's process after it has minimized its memory, however many it shows; those are the browser's.
+// Each waits for a frame (ctest --preset web -R web.memoria -V prints what each run held, and its time).
 describe('memory', { skip: nemFut('memoria') ?? false }, () => {
   const mib = (bajt) => Math.round(bajt / 1048576);
   // In the page: the examples chosen, each once the one before is shown; then db runs of Undo and Redo in turn,
@@ -96,10 +95,10 @@ describe('memory', { skip: nemFut('memoria') ?? false }, () => {
       t.diagnostic(`${motor}: the page's process held ${mib(kezdet)} MiB before the paste, ${mib(kozben)} MiB with ` +
         `it, ${mib(visszavonhato)} MiB with an example in its place, and ${mib(vege)} MiB once 21 inputs came after ` +
         'it, each but the second after a collection');
-      // Chromium's renderer keeps 13-27 MiB more after a paste of 100 MB, of which neither the page's heap nor its
-      // workers' hold anything (1.4 MB and 0.5 MB there, as CDP tells them).
+      // Chromium's renderer keeps some MiB more after a paste of 100 MB, of which neither the page's heap nor its
+      // workers' hold anything, as CDP tells them.
       const tures = 32 * 1048576;
-      // Firefox holds 190 MiB of file data for a Blob of a 100 MB paste, as its memory report tells.
+      // Firefox holds about twice the paste as file data for its Blob, as its memory report tells.
       const blobMeret = motor === 'firefox' ? 2 * meret : meret;
       assert.ok(visszavonhato <= kezdet + blobMeret + tures, `the page's process held ${mib(visszavonhato)} MiB`);
       assert.ok(vege <= kezdet + tures, `the page's process held ${mib(kezdet)} MiB, then ${mib(vege)} MiB`);

@@ -8,9 +8,12 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import {
-  bajtonkent, bezaras, ctrlBillentyu, eredmeny, fajlMegnyitasa, fajlValasztasa, fajlokHuzasa, huzas, kozosBongeszo,
-  megnyitas, munkasokSzamlalasa, nemFut, oldalMasolata, pelda, peldaMappa, szamitasra, vagolapra, vartJelentes,
+  bezaras, kozosBongeszo, megnyitas, munkasokSzamlalasa, nemFut, oldalMasolata, peldaMappa,
 } from './bongeszo.mjs';
+import { bajtonkent, eredmeny, pelda, vartJelentes } from './elvarasok.mjs';
+import {
+  ctrlBillentyu, fajlMegnyitasa, fajlokHuzasa, fajlValasztasa, huzas, szamitasra, vagolapra,
+} from './muveletek.mjs';
 import { oldalakMemoriaja } from './memoria.mjs';
 import { motor } from './motorok.mjs';
 
@@ -425,8 +428,8 @@ describe('where no worker may start', () => {
     const sor = `${' '.repeat(79)}\n`;
     const ut = nagyFajl('helyben.txt', sor, Math.floor((korlat - Buffer.byteLength(adatsor)) / sor.length));
     // Zero timeouts one after another, each as soon as the one before has run: the longest gap between two is the
-    // longest task. On a loaded machine WebKit's page had a task of about 105 ms now and then whatever the file's
-    // size (from 1 to 4 MiB it was 25 to 64 ms otherwise), so a run held up so is tried once more, the file chosen
+    // longest task. On a loaded machine WebKit's page had a task a little over 100 ms now and then whatever the
+    // file's size (the test prints each run's longest), so a run held up so is tried once more, the file chosen
     // again; a limit that is too large fails both.
     const szunetek = [];
     for (let proba = 0; proba < 2 && !(szunetek.at(-1) < 100); ++proba) {

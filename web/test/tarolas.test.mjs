@@ -7,10 +7,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  bajtonkent, ctrlBillentyu, eredmeny, fajlMegnyitasa, inditas, kimenet, kozosBongeszo, megnyitas,
-  bezaras, megnyitasModja, nemFut, pelda, peldaMappa, peldaValasztasa, programBemenete, szamitasra, tarolasra,
-  vartJelentes,
+  bezaras, inditas, kimenet, kozosBongeszo, megnyitas, megnyitasModja, nemFut, peldaMappa,
 } from './bongeszo.mjs';
+import { bajtonkent, eredmeny, pelda, programBemenete, vartJelentes } from './elvarasok.mjs';
+import {
+  ctrlBillentyu, fajlMegnyitasa, peldaValasztasa, szamitasra, tarolasra, ujratoltes, vissza,
+} from './muveletek.mjs';
 import { motor } from './motorok.mjs';
 
 const kozos = kozosBongeszo();
@@ -89,7 +91,7 @@ test('a tampered record of each kind leaves the page answering a typed data set 
       await t.test(nev, () => lapon({ hash: '#pelda' }, async (lap) => {
         const kept = await harmat(lap);
         await ultetes(lap, kept);
-        await szamitasra(lap, () => lap.reload());
+        await ujratoltes(lap);
         // The stack back or dropped, Undo reaches each input it holds, and none shows another's bytes.
         await lap.waitForFunction(() => !document.getElementById('visszavonas').hidden ||
           document.getElementById('megorzes').textContent !== '', { timeout: 5000 }).catch(() => {});
@@ -137,7 +139,7 @@ test('a quota set low refuses one big file, names it at once, and keeps the smal
         assert.equal(await megorzes(lap), 'The 30.0 MiB file big.txt is too large to keep for a reload: the ' +
           'browser\'s storage for the page has no room for it.');
         await peldaValasztasa(lap, 'pelda2');
-        await szamitasra(lap, () => lap.reload());
+        await ujratoltes(lap);
         await lap.waitForFunction(() => !document.getElementById('visszavonas').hidden, { timeout: 5000 });
         for (const nev of ['b.txt', 'a.txt']) {
           assert.equal(await szoveg(lap, '#visszavonas'), `Back to the file ${nev} as it was when opened`);
@@ -180,8 +182,8 @@ test('the tab\'s storage filled beforehand is told at the time, and Back gives t
         t.diagnostic(`${motor}: ${nemFut('ujratoltes')}`);
         return;
       }
-      await szamitasra(lap, () => lap.reload());
-      await szamitasra(lap, () => lap.evaluate(() => history.back()));
+      await ujratoltes(lap);
+      await vissza(lap);
       assert.match(await szoveg(lap, '#tajekoztatas'), /^The file pelda\.txt \(97 bytes\) is no longer held by the page: the tab's storage is full\. Open it again\.$/);
     } finally {
       await lap.evaluate(() => sessionStorage.clear());
