@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { valaszSzamok, valaszokSzavakkal } from '../oldal/szavak.js';
+import { valaszSzamok, valaszokReszekben, valaszokSzavakkal } from '../oldal/szavak.js';
 import { esetMappa, peldaMappa } from './bongeszo.mjs';
 
 // The text of an example, and the report that the program writes of it.
@@ -89,3 +89,11 @@ export const valaszokSzavai = async (lap) => {
   return { mutatott: await lap.$$eval('#valaszok li', (l) => l.map((e) => e.textContent)),
     vart: valaszSzamok.map((k) => szavak[k]) };
 };
+
+// The answers' terms as the page's words (szavak.js) give them of the run's record futas: each [its answer's number,
+// its text, its definition], in the answers' order.
+export function vartFogalmak(futas) {
+  const reszek = valaszokReszekben(futas);
+  return valaszSzamok.flatMap((k) => reszek[k].filter((r) => typeof r !== 'string')
+    .map((r) => [String(k), r.szoveg, r.meghatarozas]));
+}

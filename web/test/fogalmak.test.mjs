@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { allapotra, esetMappa, kepernyo, kozosBongeszo, nemFut } from './bongeszo.mjs';
-import { eredmeny, pelda, vartJelentes } from './elvarasok.mjs';
+import { eredmeny, futasRekord, pelda, vartFogalmak, vartJelentes } from './elvarasok.mjs';
 import { beillesztes, fajlMegnyitasa, peldaValasztasa, szamitasra } from './muveletek.mjs';
 import { motor } from './motorok.mjs';
 
@@ -73,27 +73,21 @@ const fogalmak = (lap) => lap.$$eval('#valaszok .fogalom', (l) => l.map((e) => [
   e.textContent, document.getElementById(e.getAttribute('aria-describedby'))?.textContent ?? null]));
 
 describe('the answers\' terms', () => {
-  // Of each example, the values its words must carry: from its header (N, T, H, the centre) and from its report's
-  // answer 4, the farthest pair's places.
+  // Of each example, the terms as the page's words give them of the run's record, whose values are the data set's:
+  // its header's N, T, H and centre, and its report's busiest period and farthest pair's places.
   for (const nev of ['pelda', 'teljes-100']) {
     test(`tell the data set's own values: ${nev}`, () =>
       lapon({ hash: `#${nev}` }, async (lap) => {
+        const futas = await futasRekord(lap);
         const [N, T, H, No, Ea] = pelda(nev).trim().split(/\s+/).map(Number);
         const sorok = vartJelentes(nev).toString('utf8').split('\n');
-        const [aNo, aEa, bNo, bEa] = sorok[7].split(' ');
-        const szavak = await fogalmak(lap);
-        assert.deepEqual(szavak.map(([k, szoveg]) => [k, szoveg]), [['1', 'repeated sighting'], ['2', 'Summer'],
-          ['2', `near the centre (closer than T = ${T})`], ['3', `Busiest ${H}-day period`], ['4', 'distance'],
-          ['5', 'Distinct birds']]);
-        const meghatarozas = Object.fromEntries(szavak.map(([, szoveg, m]) => [szoveg.split(' ')[0], m]));
-        assert.match(meghatarozas.near, new RegExp(`^At a distance below T = ${T}, .* from the centre at north ${No} ` +
-          `east ${Ea}\\. A distance is the north difference plus the shorter way round the east circle of 360\\.$`));
-        assert.match(meghatarozas.Busiest, new RegExp(`Here H = ${H}: days ${sorok[5]} to ${Number(sorok[5]) + H - 1}\\.$`));
-        assert.match(meghatarozas.distance, new RegExp(`^The north difference plus the shorter way round the east ` +
-          `circle of 360: from number \\d+, at north ${aNo} east ${aEa}, to number \\d+, at north ${bNo} east ${bEa}, ` +
-          'it is \\d+, '));
-        assert.match(meghatarozas.Distinct, new RegExp(`^Each bird seen in the data set's ${N} sightings, `));
-        assert.match(meghatarozas.Summer, /^Days 151 to 242 of the year/);
+        const par = [futas.legtavolabbi, futas.megfigyelesek[futas.legtavolabbi].legtavolabb.melyik]
+          .flatMap((i) => [futas.megfigyelesek[i].koordinata.No, futas.megfigyelesek[i].koordinata.Ea]);
+        assert.deepEqual([futas.N, futas.T, futas.H, futas.kozpont.No, futas.kozpont.Ea, futas.maxIdoszamKezdete, par],
+          [N, T, H, No, Ea, Number(sorok[5]), sorok[7].split(' ').map(Number)]);
+        const vart = vartFogalmak(futas);
+        assert.equal(vart.length, 6);
+        assert.deepEqual(await fogalmak(lap), vart);
       }));
   }
 
