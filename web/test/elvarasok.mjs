@@ -1,7 +1,7 @@
 // What the browser tests expect of the page, and read of it to compare: the examples and the end-to-end cases with
 // the program's report, messages and status of each, what the page shows, the input the program was given, the
-// run's record and the place a message names, and the answers in words as the page's own words (szavak.js) say the
-// run's record.
+// run's record and the place a message names, and the answers in words and their terms as the page's own words
+// (szavak.js) say the run's record.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
