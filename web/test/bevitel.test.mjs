@@ -341,9 +341,9 @@ test('Back to the entry of a file that a change after Undo took from Redo brings
     await szamitasra(lap, () => lap.click('#visszavonas'));
     await peldaValasztasa(lap, 'pelda2');
     // Through the entry of the Undo to the file's.
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     assert.deepEqual(await lathato(lap), [gepelt, gepelt, '', '']);
-    await szamitasra(lap, () => lap.evaluate(() => history.back()));
+    await vissza(lap);
     assert.deepEqual([await lap.$eval('#tajekoztatas', (e) => e.textContent), (await mezo(lap)).szoveg], ['', adat]);
     assert.deepEqual(await lathato(lap), [adat, adat, '', '']);
     assert.match(await lap.$eval('#forras', (e) => e.textContent), /^The file teljes-100\.txt\b/);
