@@ -272,18 +272,6 @@ test('a reload keeps what was typed, the address and the menu naming no example'
     assert.match((await eredmeny(lap)).uzenet, /warning: data after the last sighting/);
   }));
 
-// A text that the program refuses, brought back by a reload, has no accepted data set before it in the page, and so
-// no picture to dim: the pictures are hidden, and a note says there is none.
-test('a refused text brought back by a reload draws nothing, having nothing older', () =>
-  lapon({}, async (lap) => {
-    await beillesztes(lap, '3 x');
-    await ujratoltes(lap);
-    assert.equal((await eredmeny(lap)).allapot, '1');
-    assert.equal((await mezo(lap)).szoveg, '3 x');
-    assert.deepEqual(await lap.evaluate(() => [document.getElementById('abrak').hidden,
-      document.getElementById('nincs-kep').hidden]), [true, false]);
-  }));
-
 // Typed text, then the file pelda.txt opened and the example pelda2 chosen, then a reload: the text typed.
 async function gepelesFajlPeldaUjratoltes(lap) {
   await vegere(lap);
@@ -568,4 +556,16 @@ test('after a reload, a file changed on the disk since it was opened comes back 
       'The file masolat.txt as it was when opened, from the copy the page kept; editing it makes it your text.');
     assert.equal(await programBemenete(lap), pelda('pelda'));
     await jelentesE(lap, 'pelda');
+  }));
+
+// A text that the program refuses, brought back by a reload, has no accepted data set before it in the page, and so
+// no picture to dim: the pictures are hidden, and a note says there is none.
+test('a refused text brought back by a reload draws nothing, having nothing older', () =>
+  lapon({}, async (lap) => {
+    await beillesztes(lap, '3 x');
+    await ujratoltes(lap);
+    assert.equal((await eredmeny(lap)).allapot, '1');
+    assert.equal((await mezo(lap)).szoveg, '3 x');
+    assert.deepEqual(await lap.evaluate(() => [document.getElementById('abrak').hidden,
+      document.getElementById('nincs-kep').hidden]), [true, false]);
   }));
