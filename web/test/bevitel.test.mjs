@@ -255,23 +255,6 @@ test('Back after an example named in the address brings back the typed text, and
     await jelentesE(lap, 'pelda2');
   }));
 
-// Typed over, an example's name leaves the address, and a reload brings back the text typed, naming no example.
-test('a reload keeps what was typed, the address and the menu naming no example',
-  { skip: nemFut('ujratoltes') ?? false }, () =>
-  lapon({ hash: '#teljes-100' }, async (lap) => {
-    await lap.focus('#bemenet');
-    await ctrlBillentyu(lap, 'End');
-    await szamitasra(lap, () => lap.keyboard.type(' 7'));
-    assert.equal(await lap.evaluate(() => location.hash), '');
-    const szoveg = (await mezo(lap)).szoveg;
-    assert.equal(szoveg, `${pelda('teljes-100')} 7`);
-    await ujratoltes(lap);
-    assert.equal(await lap.evaluate(() => location.hash), '');
-    assert.equal((await mezo(lap)).szoveg, szoveg);
-    assert.equal(await lap.$eval('#peldak', (e) => e.value), '');
-    assert.match((await eredmeny(lap)).uzenet, /warning: data after the last sighting/);
-  }));
-
 // Typed text, then the file pelda.txt opened and the example pelda2 chosen, then a reload: the text typed.
 async function gepelesFajlPeldaUjratoltes(lap) {
   await vegere(lap);
@@ -556,6 +539,23 @@ test('after a reload, a file changed on the disk since it was opened comes back 
       'The file masolat.txt as it was when opened, from the copy the page kept; editing it makes it your text.');
     assert.equal(await programBemenete(lap), pelda('pelda'));
     await jelentesE(lap, 'pelda');
+  }));
+
+// Typed over, an example's name leaves the address, and a reload brings back the text typed, naming no example.
+test('a reload keeps what was typed, the address and the menu naming no example',
+  { skip: nemFut('ujratoltes') ?? false }, () =>
+  lapon({ hash: '#teljes-100' }, async (lap) => {
+    await lap.focus('#bemenet');
+    await ctrlBillentyu(lap, 'End');
+    await szamitasra(lap, () => lap.keyboard.type(' 7'));
+    assert.equal(await lap.evaluate(() => location.hash), '');
+    const szoveg = (await mezo(lap)).szoveg;
+    assert.equal(szoveg, `${pelda('teljes-100')} 7`);
+    await ujratoltes(lap);
+    assert.equal(await lap.evaluate(() => location.hash), '');
+    assert.equal((await mezo(lap)).szoveg, szoveg);
+    assert.equal(await lap.$eval('#peldak', (e) => e.value), '');
+    assert.match((await eredmeny(lap)).uzenet, /warning: data after the last sighting/);
   }));
 
 // A text that the program refuses, brought back by a reload, has no accepted data set before it in the page, and so
