@@ -40,10 +40,14 @@ const tarolasKorlat = 64 * 1048576;
 export const memoriaKorlat = 256 * 1048576;
 const korlatok = { melyseg: veremMelyseg, korlat: tarolasKorlat, memoria: memoriaKorlat };
 
-const szovegKulcs = 'feladat: your text';
-const jelKulcs = 'feladat: last input';
-const veremKulcs = 'feladat: undo';
-const bemenetKulcs = (azonosito) => `feladat: input ${azonosito}`;
+// The tab's sessionStorage keys, which the tests read and tamper with by these names too.
+export const fulKulcsok = Object.freeze({
+  szoveg: 'feladat: your text',
+  jel: 'feladat: last input',
+  verem: 'feladat: undo',
+  bemenet: (azonosito) => `feladat: input ${azonosito}`,
+});
+const { szoveg: szovegKulcs, jel: jelKulcs, verem: veremKulcs, bemenet: bemenetKulcs } = fulKulcsok;
 
 // Which Blob inputs the page's store keeps within korlat bytes: the tab's inputs kivant, { azonosito, meret }, the
 // most wanted first, and then, in the room left, the newest of the others it holds, tarolt, { azonosito, ido,

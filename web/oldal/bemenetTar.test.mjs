@@ -4,7 +4,7 @@
 // valid and the loss named truly.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { bemenetTar, blobTerv, memoriaKorlat } from './bemenetTar.js';
+import { bemenetTar, blobTerv, fulKulcsok, memoriaKorlat } from './bemenetTar.js';
 import { fajtak } from './tarRekord.js';
 import { veremMelyseg } from './visszavonas.js';
 
@@ -214,7 +214,7 @@ test('an example the address names goes over what the tab kept, which Undo bring
   }
   // A text kept with no mark of what it was is the person's text.
   const csak = memoriaTarolo();
-  csak.ful_.set('feladat: your text', 'only text');
+  csak.ful_.set(fulKulcsok.szoveg, 'only text');
   assert.equal((await indult(csak)).tar.aktualisBemenet().szoveg, 'only text');
 });
 
@@ -374,30 +374,30 @@ test('a record read back that does not check is dropped, and the input it stood 
     lap.paste(nagyBlob(3 * MiB, 'paste bytes'));
     lap.pelda('pelda2');
     await lap.tar.irasok();
-    const index = JSON.parse(tarolo.ful_.get('feladat: undo'));
+    const index = JSON.parse(tarolo.ful_.get(fulKulcsok.verem));
     const [x, f, g] = index.vissza;
-    return { tarolo, lap, x, f, g, jel: JSON.parse(tarolo.ful_.get('feladat: last input')) };
+    return { tarolo, lap, x, f, g, jel: JSON.parse(tarolo.ful_.get(fulKulcsok.jel)) };
   };
   const rekord = (tarolo, azonosito, valtozas) => {
-    const kulcs = `feladat: input ${azonosito}`;
+    const kulcs = fulKulcsok.bemenet(azonosito);
     tarolo.ful_.set(kulcs, JSON.stringify({ ...JSON.parse(tarolo.ful_.get(kulcs)), ...valtozas }));
   };
   const dropped = 'what was kept of it could not be read back, so it was dropped';
   for (const [nev, ultetes, vart] of [
     ...[5, [], { vissza: 5 }, { v: 2, vissza: [], elore: {} }].map((ertek) => [`the undo stack ${JSON.stringify(ertek)}`,
-      ({ tarolo }) => tarolo.ful_.set('feladat: undo', JSON.stringify(ertek)),
+      ({ tarolo }) => tarolo.ful_.set(fulKulcsok.verem, JSON.stringify(ertek)),
       { szolt: /^The inputs that Undo reached before the reload are no longer held by the page: what was kept of them/,
         jelenlegi: 'pelda2', vissza: [] }]),
-    ['the undo stack as JSON cut short', ({ tarolo }) => tarolo.ful_.set('feladat: undo', '{"v":2,"vissza":['),
+    ['the undo stack as JSON cut short', ({ tarolo }) => tarolo.ful_.set(fulKulcsok.verem, '{"v":2,"vissza":['),
       { szolt: /^The inputs that Undo reached/, jelenlegi: 'pelda2', vissza: [] }],
     ...[['no list', () => ({})], ['naming an input Undo reaches', (f) => [{ azonosito: f, utana: 1 }]],
       ['past the stack\'s depth', (f) => [{ azonosito: `${f}0`, utana: veremMelyseg + 1 }]],
       ['with no count', (f) => [{ azonosito: `${f}0` }]]].map(([mi, kiesett]) => [
-      `the inputs taken from Redo: ${mi}`, ({ tarolo, f }) => tarolo.ful_.set('feladat: undo',
-        JSON.stringify({ ...JSON.parse(tarolo.ful_.get('feladat: undo')), kiesett: kiesett(f) })),
+      `the inputs taken from Redo: ${mi}`, ({ tarolo, f }) => tarolo.ful_.set(fulKulcsok.verem,
+        JSON.stringify({ ...JSON.parse(tarolo.ful_.get(fulKulcsok.verem)), kiesett: kiesett(f) })),
       { szolt: /^The inputs that Undo reached/, jelenlegi: 'pelda2', vissza: [] }]),
     ...['__proto__', 'constructor', 'nope', 'hasOwnProperty'].map((pelda) => [`the last input naming "${pelda}"`,
-      ({ tarolo, jel }) => tarolo.ful_.set('feladat: last input', JSON.stringify({ ...jel, pelda })),
+      ({ tarolo, jel }) => tarolo.ful_.set(fulKulcsok.jel, JSON.stringify({ ...jel, pelda })),
       { szolt: new RegExp(`^An input is no longer held by the page: ${dropped}`), jelenlegi: 'pelda',
         vissza: [['blob', 'paste bytes'], ['blob', 'file bytes'], ['szoveg', 'x']] }]),
     ['a text record with szoveg: null', ({ tarolo, x }) => rekord(tarolo, x, { szoveg: null }),
@@ -419,7 +419,7 @@ test('a record read back that does not check is dropped, and the input it stood 
       tarolo.db_.set(f, { ...tarolo.db_.get(f), adat: 'file bytes' });
     }, { vissza: [['blob', 'paste bytes'], ['uzenet', `The file f.txt (10 bytes) is no longer held by the page: ${dropped}. Open it again.`], ['szoveg', 'x']] }],
     ['a stack naming the tab\'s input', ({ tarolo, jel, f, g }) =>
-      tarolo.ful_.set('feladat: undo', JSON.stringify({ v: 2, vissza: [g, jel.azonosito, f], elore: [] })),
+      tarolo.ful_.set(fulKulcsok.verem, JSON.stringify({ v: 2, vissza: [g, jel.azonosito, f], elore: [] })),
     { szolt: /^The inputs that Undo reached/, jelenlegi: 'pelda2', vissza: [] }],
     ['an entry of the history that is no record', ({ lap }) => {
       lap.elozmeny.bejegyzesek[2] = { bemenet: '__proto__', mi: { fajta: 'blob', nev: {} } };

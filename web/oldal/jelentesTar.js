@@ -2,7 +2,8 @@
 // once, as an example's report is shown, before the program has run; the run then shows its own, which replaces
 // it where it differs. It is the text's only by its length and hash, and is read back only as text, checked.
 
-const kulcs = 'feladat: last report';
+// The key in the tab's sessionStorage, which the tests read and tamper with by this name too.
+export const jelentesKulcs = 'feladat: last report';
 
 // The text's length in bytes and a 32-bit FNV-1a hash of its bytes: what a kept report is the report of.
 export function szovegJele(bajtok) {
@@ -33,7 +34,7 @@ let utolso = null; // the record as the tab keeps it, last read or written, whic
 // The report kept of the text of the bytes bajtok, or null.
 export function megorzottJelentes(bajtok) {
   try {
-    utolso = sessionStorage.getItem(kulcs);
+    utolso = sessionStorage.getItem(jelentesKulcs);
     return ellenorzottJelentes(JSON.parse(utolso), bajtok);
   } catch {
     return null;
@@ -55,7 +56,7 @@ function iras() {
     return;
   }
   try {
-    sessionStorage.setItem(kulcs, rekord);
+    sessionStorage.setItem(jelentesKulcs, rekord);
     utolso = rekord;
   } catch {
     // A tab that keeps nothing, or has no room, shows the report after the run instead.

@@ -10,9 +10,10 @@
 //   blobIras(muveletek) -> Promise<null | reason>: [{ kulcs, ertek }] in one transaction, all or none; ertek null
 //     deletes
 
-// The store's version: 2 holds the records of tarRekord.js's valtozat 2; the one before held records unchecked,
-// which its upgrade drops.
-const adatbazisValtozat = 2;
+// The page's database, its one object store of Blobs and its version, which the tests open by these names too. The
+// version 2 holds the records of tarRekord.js's valtozat 2; the one before held records unchecked, which its upgrade
+// drops.
+export const adatbazis = Object.freeze({ nev: 'feladat', tarolo: 'bemenet', valtozat: 2 });
 
 // An open of the store that another tab's connection blocks, as one of an older version may for as long as that tab
 // lives, is given up at once; one that has not completed in so many ms, as a slow disk's, then too.
@@ -80,7 +81,7 @@ function megnyitas() {
   return new Promise((kesz) => {
     let keresem;
     try {
-      keresem = indexedDB.open('feladat', adatbazisValtozat);
+      keresem = indexedDB.open(adatbazis.nev, adatbazis.valtozat);
     } catch {
       kesz({ ok: 'tarKi' });
       return;
@@ -91,10 +92,10 @@ function megnyitas() {
     };
     keresem.onupgradeneeded = () => {
       const db = keresem.result;
-      if (db.objectStoreNames.contains('bemenet')) {
-        db.deleteObjectStore('bemenet');
+      if (db.objectStoreNames.contains(adatbazis.tarolo)) {
+        db.deleteObjectStore(adatbazis.tarolo);
       }
-      db.createObjectStore('bemenet');
+      db.createObjectStore(adatbazis.tarolo);
     };
     keresem.onerror = () => kesz({ ok: keresem.error?.name === 'VersionError' ? 'tarUjabb' : 'tarKi' });
     keresem.onsuccess = () => {
@@ -143,8 +144,8 @@ async function tranzakcioban(mod, munka, hibaOka = () => 'tarHiba') {
     return { ok };
   }
   try {
-    const tranzakcio = db.transaction('bemenet', mod);
-    const ertek = munka(tranzakcio.objectStore('bemenet'));
+    const tranzakcio = db.transaction(adatbazis.tarolo, mod);
+    const ertek = munka(tranzakcio.objectStore(adatbazis.tarolo));
     await new Promise((kesz, hiba) => {
       tranzakcio.oncomplete = kesz;
       tranzakcio.onerror = () => hiba(tranzakcio.error);

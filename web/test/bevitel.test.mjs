@@ -13,6 +13,7 @@ import {
   ujratoltes, vissza,
 } from './muveletek.mjs';
 import { motor } from './motorok.mjs';
+import { adatbazis } from '../oldal/tarolas.js';
 
 const { lapon } = kozosBongeszo();
 
@@ -324,16 +325,16 @@ test('Back to the entry of a file that a change after Undo took from Redo brings
   }));
 
 // The page's store emptied, as when other tabs took its room or the browser's data for the page was cleared.
-const tarolasUritese = (lap) => lap.evaluate(() => new Promise((kesz, hiba) => {
-  const nyitas = indexedDB.open('feladat');
+const tarolasUritese = (lap) => lap.evaluate(({ nev, tarolo }) => new Promise((kesz, hiba) => {
+  const nyitas = indexedDB.open(nev);
   nyitas.onerror = () => hiba(nyitas.error);
   nyitas.onsuccess = () => {
-    const tranzakcio = nyitas.result.transaction('bemenet', 'readwrite');
-    tranzakcio.objectStore('bemenet').clear();
+    const tranzakcio = nyitas.result.transaction(tarolo, 'readwrite');
+    tranzakcio.objectStore(tarolo).clear();
     tranzakcio.oncomplete = () => kesz(nyitas.result.close());
     tranzakcio.onerror = () => hiba(tranzakcio.error);
   };
-}));
+}), adatbazis);
 
 test('after a reload, a file whose copy is gone is named and asked for again, by Undo and by Back alike',
   { skip: nemFut('ujratoltes') ?? false }, () =>

@@ -14,6 +14,7 @@ import {
   beillesztes, fajlEjtese, fajlMegnyitasa, mentes, peldaValasztasa, szamitasra, ujratoltes, vagolapSzovege,
 } from './muveletek.mjs';
 import { motor } from './motorok.mjs';
+import { jelentesKulcs } from '../oldal/jelentesTar.js';
 
 const kozos = kozosBongeszo();
 const { lapon } = kozos;
@@ -289,8 +290,8 @@ test('a text brought back by a reload is run first on the page\'s thread, and th
     await beillesztes(lap, pelda('pelda2'));
     await ujratoltes(lap);
     assert.deepEqual(await lap.evaluate(() => window.programHelyei), ['munkas'], 'with its report kept');
-    await lap.waitForFunction(() => sessionStorage.getItem('feladat: last report') !== null);
-    await lap.evaluate(() => sessionStorage.removeItem('feladat: last report'));
+    await lap.waitForFunction((k) => sessionStorage.getItem(k) !== null, {}, jelentesKulcs);
+    await lap.evaluate((k) => sessionStorage.removeItem(k), jelentesKulcs);
     await ujratoltes(lap);
     assert.equal(await lap.$eval('#bemenet', (e) => e.value), pelda('pelda2'));
     bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes brought back');
@@ -321,12 +322,12 @@ test('a text brought back by a reload shows its kept report at once, and the run
     await beillesztes(lap, pelda('pelda2'));
     const valtoztatvaUjratoltes = async (valtozas) => {
       // The page keeps a report once it is idle after showing it.
-      await lap.waitForFunction((v) => JSON.parse(sessionStorage.getItem('feladat: last report'))?.jelentes === v, {},
+      await lap.waitForFunction((k, v) => JSON.parse(sessionStorage.getItem(k))?.jelentes === v, {}, jelentesKulcs,
         vart);
-      await lap.evaluate((v) => {
-        const rekord = JSON.parse(sessionStorage.getItem('feladat: last report'));
-        sessionStorage.setItem('feladat: last report', JSON.stringify({ ...rekord, ...v }));
-      }, valtozas);
+      await lap.evaluate((k, v) => {
+        const rekord = JSON.parse(sessionStorage.getItem(k));
+        sessionStorage.setItem(k, JSON.stringify({ ...rekord, ...v }));
+      }, jelentesKulcs, valtozas);
       await ujratoltes(lap);
       bajtonkent((await eredmeny(lap)).jelentes, vartJelentes('pelda2'), '#jelentes brought back');
       return lap.evaluate(() => ({ jelentesek: window.jelentesek, elozetes: document.body.dataset.elozetes ?? null }));
@@ -334,7 +335,7 @@ test('a text brought back by a reload shows its kept report at once, and the run
     assert.deepEqual(await valtoztatvaUjratoltes({}), { jelentesek: [vart], elozetes: '0' }, 'kept as it was');
     assert.deepEqual(await valtoztatvaUjratoltes({ jelentes: 'stale\n', allapot: 1 }),
       { jelentesek: ['stale\n', vart], elozetes: '1' }, 'a stale report kept');
-    const masik = await lap.evaluate(() => JSON.parse(sessionStorage.getItem('feladat: last report')).hash ^ 1);
+    const masik = await lap.evaluate((k) => JSON.parse(sessionStorage.getItem(k)).hash ^ 1, jelentesKulcs);
     assert.deepEqual(await valtoztatvaUjratoltes({ jelentes: 'another text\'s\n', hash: masik }),
       { jelentesek: [vart], elozetes: null }, 'a report kept of another text');
   }));

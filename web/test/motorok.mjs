@@ -266,8 +266,8 @@ export class WebDriverLap {
     }, ertek);
   }
 
-  async waitForFunction(fv, { timeout = 30000 } = {}) {
-    await this.vezeto.wait(async () => Boolean(await this.evaluate(fv)), timeout);
+  async waitForFunction(fv, { timeout = 30000 } = {}, ...ertekek) {
+    await this.vezeto.wait(async () => Boolean(await this.evaluate(fv, ...ertekek)), timeout);
   }
 
   // The inner size of the window, set by its outer size, which holds MiniBrowser's own bars too.

@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { adatbazis } from '../oldal/tarolas.js';
 import { allapotra } from './bongeszo.mjs';
 import { motor } from './motorok.mjs';
 
@@ -14,15 +15,15 @@ export async function tarolasra(lap, ido = 10000) {
   await lap.evaluate(() => {
     window.feladatTarolva = null;
   });
-  await lap.waitForFunction(() => {
+  await lap.waitForFunction(({ nev, tarolo }) => {
     if (window.feladatTarolva === null) {
       window.feladatTarolva = false;
       const kulcs = history.state?.bemenet;
-      const nyitas = indexedDB.open('feladat');
+      const nyitas = indexedDB.open(nev);
       nyitas.onsuccess = () => {
         const db = nyitas.result;
         try {
-          const keres = db.transaction('bemenet').objectStore('bemenet').getKey(kulcs);
+          const keres = db.transaction(tarolo).objectStore(tarolo).getKey(kulcs);
           keres.onsuccess = () => {
             window.feladatTarolva = keres.result === undefined ? null : true;
           };
@@ -39,7 +40,7 @@ export async function tarolasra(lap, ido = 10000) {
       };
     }
     return window.feladatTarolva === true;
-  }, { timeout: ido });
+  }, { timeout: ido }, adatbazis);
 }
 
 // Runs valtozas, which gives the page new input, and waits for the computation it starts, ido ms at the most.

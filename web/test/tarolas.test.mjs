@@ -14,6 +14,8 @@ import {
   ctrlBillentyu, fajlMegnyitasa, peldaValasztasa, szamitasra, tarolasra, ujratoltes, vissza,
 } from './muveletek.mjs';
 import { motor } from './motorok.mjs';
+import { fulKulcsok } from '../oldal/bemenetTar.js';
+import { adatbazis } from '../oldal/tarolas.js';
 
 const kozos = kozosBongeszo();
 const { lapon } = kozos;
@@ -46,44 +48,44 @@ async function harmat(lap) {
   await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
   await tarolasra(lap);
   await peldaValasztasa(lap, 'pelda2');
-  return lap.evaluate(() => ({ jel: JSON.parse(sessionStorage.getItem('feladat: last input')),
-    index: JSON.parse(sessionStorage.getItem('feladat: undo')) }));
+  return lap.evaluate((jel, verem) => ({ jel: JSON.parse(sessionStorage.getItem(jel)),
+    index: JSON.parse(sessionStorage.getItem(verem)) }), fulKulcsok.jel, fulKulcsok.verem);
 }
 
 // In the page: the record under the key kulcs of the page's IndexedDB store given to valtozas, which gives the record
 // to put there.
-const blobRekordValtozasa = (lap, kulcs, valtozas) => lap.evaluate((k, v) => new Promise((kesz, hiba) => {
-  const nyitas = indexedDB.open('feladat');
+const blobRekordValtozasa = (lap, kulcs, valtozas) => lap.evaluate((k, v, a) => new Promise((kesz, hiba) => {
+  const nyitas = indexedDB.open(a.nev);
   nyitas.onerror = () => hiba(nyitas.error);
   nyitas.onsuccess = () => {
     const db = nyitas.result;
-    const tranzakcio = db.transaction('bemenet', 'readwrite');
-    const tarolo = tranzakcio.objectStore('bemenet');
+    const tranzakcio = db.transaction(a.tarolo, 'readwrite');
+    const tarolo = tranzakcio.objectStore(a.tarolo);
     const olvasas = tarolo.get(k);
     olvasas.onsuccess = () => tarolo.put({ ...olvasas.result, ...v }, k);
     tranzakcio.oncomplete = () => kesz(db.close());
     tranzakcio.onerror = () => hiba(tranzakcio.error);
   };
-}), kulcs, valtozas);
+}), kulcs, valtozas, adatbazis);
 
 test('a tampered record of each kind leaves the page answering a typed data set and an example, and the loss named',
   { skip: nemFut('ujratoltes') ?? false }, async (t) => {
     const ir = (kulcs, ertek) => (lap) => lap.evaluate((k, e) => sessionStorage.setItem(k, e), kulcs, ertek);
     const rekordValtozasa = (melyik, valtozas) => async (lap, { index }) => {
-      const kulcs = `feladat: input ${index.vissza.at(melyik)}`;
+      const kulcs = fulKulcsok.bemenet(index.vissza.at(melyik));
       const rekord = JSON.parse(await lap.evaluate((k) => sessionStorage.getItem(k), kulcs));
       await ir(kulcs, JSON.stringify({ ...rekord, ...valtozas }))(lap);
     };
     for (const [nev, ultetes] of [
-      ['the undo stack 5', ir('feladat: undo', '5')],
-      ['the undo stack []', ir('feladat: undo', '[]')],
-      ['the undo stack {"vissza":5}', ir('feladat: undo', '{"vissza":5}')],
+      ['the undo stack 5', ir(fulKulcsok.verem, '5')],
+      ['the undo stack []', ir(fulKulcsok.verem, '[]')],
+      ['the undo stack {"vissza":5}', ir(fulKulcsok.verem, '{"vissza":5}')],
       ...['__proto__', 'constructor', 'nope'].map((p) => [`the last input naming "${p}"`,
-        (lap, { jel }) => ir('feladat: last input', JSON.stringify({ ...jel, pelda: p }))(lap)]),
+        (lap, { jel }) => ir(fulKulcsok.jel, JSON.stringify({ ...jel, pelda: p }))(lap)]),
       ['a text with szoveg: null', rekordValtozasa(-2, { szoveg: null })],
       ['a text that is an object', rekordValtozasa(-2, { szoveg: { length: 3 } })],
       ['a negative size', rekordValtozasa(-1, { meret: -5 })],
-      ['a stack naming the tab\'s input', (lap, { jel, index }) => ir('feladat: undo',
+      ['a stack naming the tab\'s input', (lap, { jel, index }) => ir(fulKulcsok.verem,
         JSON.stringify({ ...index, vissza: [...index.vissza, jel.azonosito] }))(lap)],
       ['a Blob record under one key carrying another id', (lap, { index }) =>
         blobRekordValtozasa(lap, index.vissza.at(-1), { azonosito: index.vissza.at(-2) })],
@@ -194,12 +196,12 @@ test('a file opened is kept for a reload, or the page says at once that it is no
   lapon({ hash: '#pelda' }, async (lap) => {
     await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda2.txt'));
     // The store's write is done, or has failed and been told, within a few seconds.
-    const tarolt = () => lap.evaluate(() => new Promise((kesz) => {
-      const nyitas = indexedDB.open('feladat');
+    const tarolt = () => lap.evaluate(({ nev, tarolo }) => new Promise((kesz) => {
+      const nyitas = indexedDB.open(nev);
       nyitas.onerror = () => kesz(false);
       nyitas.onsuccess = () => {
         const db = nyitas.result;
-        const olvasas = db.transaction('bemenet').objectStore('bemenet').get(history.state.bemenet);
+        const olvasas = db.transaction(tarolo).objectStore(tarolo).get(history.state.bemenet);
         olvasas.onsuccess = async () => {
           const adat = olvasas.result?.adat;
           kesz(adat === undefined ? false : new TextDecoder().decode(adat instanceof Blob ? await adat.arrayBuffer() :
@@ -208,7 +210,7 @@ test('a file opened is kept for a reload, or the page says at once that it is no
         };
         olvasas.onerror = () => kesz(false);
       };
-    }));
+    }), adatbazis);
     let kept = false;
     for (let i = 0; i < 50 && !kept && (await megorzes(lap)) === ''; ++i) {
       kept = await tarolt();
@@ -252,20 +254,20 @@ test('a store held open by an older version in a second page neither blanks the 
       await masik.goto(`${gyoker}index.html#pelda2`);
       await masik.waitForFunction(() => document.body.dataset.allapot !== undefined);
       // The database deleted, which each page's connection allows by closing on versionchange, and opened again by
-      // an older version that does not.
-      assert.equal(await masik.evaluate(() => new Promise((kesz) => {
-        const torles = indexedDB.deleteDatabase('feladat');
+      // the version before the page's, which does not.
+      assert.equal(await masik.evaluate(({ nev, tarolo, valtozat }) => new Promise((kesz) => {
+        const torles = indexedDB.deleteDatabase(nev);
         const ido = setTimeout(() => kesz('blocked'), 5000);
         torles.onsuccess = () => {
           clearTimeout(ido);
-          const nyitas = indexedDB.open('feladat', 1);
-          nyitas.onupgradeneeded = () => nyitas.result.createObjectStore('bemenet');
+          const nyitas = indexedDB.open(nev, valtozat - 1);
+          nyitas.onupgradeneeded = () => nyitas.result.createObjectStore(tarolo);
           nyitas.onsuccess = () => {
             window.regiKapcsolat = nyitas.result;
             kesz('held');
           };
         };
-      })), 'held', 'the pages closed their connections for the deletion');
+      }), adatbazis), 'held', 'the pages closed their connections for the deletion');
       // Reloaded, the page names the file it cannot read, within moments.
       // A tab behind another runs no frame, which the page's status waits for.
       await lap.bringToFront();
