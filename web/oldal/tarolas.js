@@ -136,24 +136,62 @@ function nyitas() {
   })]);
 }
 
+// The transactions under way. WebKit keeps a page that is left in its back/forward cache with its transactions as
+// they were, and each holds the store from the page's other loads and tabs till the page is shown again: so they are
+// aborted as it is hidden there, and run again once it is shown.
+const folyamatban = new Set();
+const felbeszakitott = new WeakSet();
+// Till the page hidden there is shown again, a promise of that.
+let rejtve = null;
+globalThis.addEventListener?.('pagehide', (esemeny) => {
+  if (esemeny.persisted) {
+    rejtve = new Promise((kesz) => globalThis.addEventListener('pageshow', kesz, { once: true }));
+    for (const tranzakcio of folyamatban) {
+      try {
+        tranzakcio.abort();
+        felbeszakitott.add(tranzakcio);
+      } catch {
+        // It has finished already.
+      }
+    }
+  }
+});
+globalThis.addEventListener?.('pageshow', () => {
+  rejtve = null;
+});
+
 // Runs munka over the store in one transaction of the mode mod: its value, or the reason it failed, which
 // hibaOka gives of the transaction's error.
 async function tranzakcioban(mod, munka, hibaOka = () => 'tarHiba') {
-  const { db, ok } = await nyitas();
-  if (db === undefined) {
-    return { ok };
-  }
-  try {
-    const tranzakcio = db.transaction(adatbazis.tarolo, mod);
-    const ertek = munka(tranzakcio.objectStore(adatbazis.tarolo));
-    await new Promise((kesz, hiba) => {
-      tranzakcio.oncomplete = kesz;
-      tranzakcio.onerror = () => hiba(tranzakcio.error);
-      tranzakcio.onabort = () => hiba(tranzakcio.error);
-    });
-    return { ertek: await ertek, ok: null };
-  } catch (hiba) {
-    return { ok: hiba?.name === 'QuotaExceededError' ? 'tarKvota' : hibaOka(hiba) };
+  for (;;) {
+    await rejtve;
+    const { db, ok } = await nyitas();
+    if (db === undefined) {
+      return { ok };
+    }
+    if (rejtve !== null) {
+      continue;
+    }
+    let tranzakcio = null;
+    try {
+      tranzakcio = db.transaction(adatbazis.tarolo, mod);
+      folyamatban.add(tranzakcio);
+      const ertek = Promise.resolve(munka(tranzakcio.objectStore(adatbazis.tarolo)));
+      // A request that fails fails its transaction, which says why.
+      ertek.catch(() => {});
+      await new Promise((kesz, hiba) => {
+        tranzakcio.oncomplete = kesz;
+        tranzakcio.onerror = () => hiba(tranzakcio.error);
+        tranzakcio.onabort = () => hiba(tranzakcio.error);
+      });
+      return { ertek: await ertek, ok: null };
+    } catch (hiba) {
+      if (!felbeszakitott.has(tranzakcio)) {
+        return { ok: hiba?.name === 'QuotaExceededError' ? 'tarKvota' : hibaOka(hiba) };
+      }
+    } finally {
+      folyamatban.delete(tranzakcio);
+    }
   }
 }
 

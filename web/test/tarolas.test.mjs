@@ -1,7 +1,7 @@
 // What the page keeps of a person's inputs, off the happy path: records read back that another page of the origin or
-// another version tampered with, a quota too small for one file, the tab's storage full or off, and the store held
-// open by an older version in another tab. The page answers all the same, keeps what it can, and says at the time
-// what a reload will not bring back.
+// another version tampered with, a quota too small for one file, the tab's storage full or off, the store held open
+// by an older version in another tab, and a page left while it writes. The page answers all the same, keeps what it
+// can, and says at the time what a reload will not bring back.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,7 +11,7 @@ import {
 } from './bongeszo.mjs';
 import { bajtonkent, eredmeny, pelda, programBemenete, vartJelentes } from './elvarasok.mjs';
 import {
-  ctrlBillentyu, fajlMegnyitasa, peldaValasztasa, szamitasra, tarolasra, ujratoltes, vissza,
+  ctrlBillentyu, fajlMegnyitasa, fajlValasztasa, peldaValasztasa, szamitasra, tarolasra, ujratoltes, vissza,
 } from './muveletek.mjs';
 import { motor } from './motorok.mjs';
 import { fulKulcsok } from '../oldal/bemenetTar.js';
@@ -288,4 +288,81 @@ test('a store held open by an older version in a second page neither blanks the 
     } finally {
       await masik.close();
     }
+  }));
+
+// Whether the store holds a record under the key kulcs, or 'waits' where another transaction keeps it from answering
+// within ido ms, and then it asks no more.
+const tarbanVan = (lap, kulcs, ido) => lap.evaluate((k, i, { nev, tarolo }) => new Promise((kesz) => {
+  const nyitas = indexedDB.open(nev);
+  nyitas.onsuccess = () => {
+    const tranzakcio = nyitas.result.transaction(tarolo);
+    const keres = tranzakcio.objectStore(tarolo).getKey(k);
+    const varas = setTimeout(() => {
+      tranzakcio.abort();
+      kesz('waits');
+    }, i);
+    keres.onsuccess = () => {
+      clearTimeout(varas);
+      kesz(keres.result !== undefined);
+    };
+    nyitas.result.close();
+  };
+}), kulcs, ido, adatbazis);
+
+// Run in the page: once the store is kept from answering (the page's write of the input now under way), or has the
+// input's record, the page is left for the address cim, as a link to it followed, marked as left. Gives whether the
+// write was done.
+const irasKozbenElhagyas = (cim, { nev, tarolo }) => new Promise((kesz) => {
+  const kulcs = history.state.bemenet;
+  const proba = () => {
+    const nyitas = indexedDB.open(nev);
+    nyitas.onsuccess = () => {
+      const tranzakcio = nyitas.result.transaction(tarolo);
+      const keres = tranzakcio.objectStore(tarolo).getKey(kulcs);
+      const elhagyas = (irva) => {
+        window.feladatElhagyva = true;
+        kesz(irva);
+        setTimeout(() => location.assign(cim));
+      };
+      const varas = setTimeout(() => {
+        tranzakcio.abort();
+        elhagyas(false);
+      }, 50);
+      keres.onsuccess = () => {
+        if (keres.result !== undefined) {
+          clearTimeout(varas);
+          elhagyas(true);
+        } else {
+          clearTimeout(varas);
+          setTimeout(proba);
+        }
+      };
+      nyitas.result.close();
+    };
+  };
+  proba();
+});
+
+test('a page left for another while it writes a file to the store leaves the store to the pages after it', (t) =>
+  lapon({ hash: '#pelda' }, async (lap, { gyoker }) => {
+    // Long enough that its write takes a while.
+    const ut = path.join(kimenet('tarolas', 'elhagyas'), 'hosszu.txt');
+    fs.writeFileSync(ut, `${pelda('pelda')}${`${' '.repeat(79)}\n`.repeat(600000)}`);
+    // The page is left three times, as its write may be done before it is.
+    for (let i = 1; i <= 3; ++i) {
+      await lap.evaluate(() => {
+        window.feladatElotte = history.state?.bemenet;
+      });
+      await fajlValasztasa(lap, ut);
+      await lap.waitForFunction(() => history.state?.bemenet !== window.feladatElotte, { timeout: 5000 });
+      // The page left may stay in the browser's back/forward cache.
+      const irva = await lap.evaluate(irasKozbenElhagyas, `${gyoker}index.html?${i}#pelda2`, adatbazis);
+      await lap.waitForFunction(() => window.feladatElhagyva === undefined && document.body.dataset.allapot !==
+        undefined, { timeout: 20000 });
+      await lap.betoltesUtan?.();
+      t.diagnostic(`${motor}: the page was left ${irva ? 'after' : 'while'} it wrote the file`);
+      assert.equal(await tarbanVan(lap, 'nincs', 5000), false, 'the store answers the page after');
+    }
+    await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
+    await tarolasra(lap);
   }));
