@@ -137,7 +137,12 @@ describe('memory', { skip: nemFut('memoria') ?? false }, () => {
         'end, after a collection');
       // The pastes Undo holds, the one shown, and, in Firefox, which holds a Blob's file data twice, as much again.
       const korlat = (256 * 1048576 + adatsor.length + 1e8) * (motor === 'firefox' ? 2 : 1);
-      assert.ok(vege <= kezdet + korlat + 32 * 1048576,
+      // Firefox's report is exact. Chromium's two processes, over five runs of this file, grew by 253 to 384 MiB
+      // while the page held the same three pastes, 286 MiB, the only Blobs that chrome://blob-internals listed at the
+      // end: the browser's process keeps for a while what earlier pastes took, up to 33 MiB past korlat there, and 40
+      // in another run.
+      const tures = (motor === 'chromium' ? 96 : 32) * 1048576;
+      assert.ok(vege <= kezdet + korlat + tures,
         `held ${mib(kezdet)} MiB before, ${mib(vege)} MiB at the end`);
       assert.ok((await lap.evaluate(() => window.feladatSzolt)).includes('Undo will not bring back the 95.4 MiB paste: ' +
         'the page holds up to 256.0 MiB of pastes in memory for Undo.'), 'the paste dropped is told');
