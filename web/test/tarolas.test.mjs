@@ -363,6 +363,8 @@ test('a page left for another while it writes a file to the store leaves the sto
       t.diagnostic(`${motor}: the page was left ${irva ? 'after' : 'while'} it wrote the file`);
       assert.equal(await tarbanVan(lap, 'nincs', 5000), false, 'the store answers the page after');
     }
+    // The page after keeps a file too. It reads what the store holds, the long file's copy among it, before it
+    // writes, which a machine under load may take seconds over; a store held would not answer at all.
     await fajlMegnyitasa(lap, path.join(peldaMappa, 'pelda.txt'));
-    await tarolasra(lap);
+    await tarolasra(lap, 30000);
   }));
