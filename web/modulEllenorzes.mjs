@@ -1,7 +1,7 @@
 // The rules of the page's modules that ESLint has none for, checked over web/oldal/: every sentence the page shows
 // stands in szavak.js, and there once; no import is renamed to the name of a module or of another export; and each
 // export is imported by another module or a test. Prints each finding and exits 1 on any. With a folder as its
-// argument it checks that folder instead, as its own test does with a fault planted.
+// argument it checks that folder instead, such as a copy of web/oldal with a fault planted to see the check fail.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
