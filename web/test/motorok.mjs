@@ -273,8 +273,15 @@ export class WebDriverLap {
   // The inner size of the window, set by its outer size, which holds MiniBrowser's own bars too.
   async setViewport({ width, height }) {
     const ablak = this.vezeto.manage().window();
+    const meretek = () => Promise.all([this.evaluate(() => [innerWidth, innerHeight]), ablak.getRect()]);
     for (let i = 0; i < 3; ++i) {
-      const [belso, kulso] = await Promise.all([this.evaluate(() => [innerWidth, innerHeight]), ablak.getRect()]);
+      let [belso, kulso] = await meretek();
+      // Just after a resize the window's rect can be read before its view has followed it, a view larger than its
+      // window: read both again until the view fits, as a window's bars are never of a negative size.
+      for (let j = 0; j < 40 && (kulso.width < belso[0] || kulso.height < belso[1]); ++j) {
+        await new Promise((kesz) => setTimeout(kesz, 50));
+        [belso, kulso] = await meretek();
+      }
       if (belso[0] === width && belso[1] === height) {
         return;
       }
